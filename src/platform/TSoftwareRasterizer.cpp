@@ -248,7 +248,44 @@ void TSoftwareRasterizer::SampleInside(const TSoftTexture& t, std::int64_t ur, s
   // The same samples as the clamping loop, for pixels whose texels all lie inside.
   const std::uint32_t* px = t.Pixels.data();
   const std::size_t stride = static_cast<std::size_t>(t.Width);
-  for (int x = xs; x < xe; ++x) {
+  int x = xs;
+#if defined(__SSE2__)
+  {
+    // Two pixels a step, one in each half of the registers: the same sums as below.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    // Each pixel's weight in the four 16-bit lanes of its half.
+    auto weights = [](std::uint32_t a, std::uint32_t b) {
+      const __m128i w = _mm_shufflelo_epi16(_mm_cvtsi32_si128(static_cast<int>(a | (b << 16))),
+                                            0x50);
+      return _mm_unpacklo_epi32(w, w);
+    };
+    auto load = [](const std::uint32_t* p) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    };
+    for (; x + 2 <= xe; x += 2) {
+      const std::int64_t ua = ur + x * du, va = vr + x * dv, ub = ua + du, vb = va + dv;
+      const std::uint32_t* a0 = px + std::size_t(va >> 16) * stride + std::size_t(ua >> 16);
+      const std::uint32_t* b0 = px + std::size_t(vb >> 16) * stride + std::size_t(ub >> 16);
+      const __m128i top = _mm_unpacklo_epi32(load(a0), load(b0));
+      const __m128i bottom = _mm_unpacklo_epi32(load(a0 + stride), load(b0 + stride));
+      const __m128i fu = weights(static_cast<std::uint32_t>((ua >> 8) & 0xFF),
+                                 static_cast<std::uint32_t>((ub >> 8) & 0xFF));
+      const __m128i fv = weights(static_cast<std::uint32_t>((va >> 8) & 0xFF),
+                                 static_cast<std::uint32_t>((vb >> 8) & 0xFF));
+      const __m128i gu = _mm_sub_epi16(full, fu), gv = _mm_sub_epi16(full, fv);
+      auto across = [&](__m128i pairs) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pairs, zero), gu),
+                                            _mm_mullo_epi16(_mm_unpackhi_epi8(pairs, zero), fu)),
+                              8);
+      };
+      const __m128i down = _mm_srli_epi16(
+          _mm_add_epi16(_mm_mullo_epi16(across(top), gv), _mm_mullo_epi16(across(bottom), fv)), 8);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(row + (x - xs)), _mm_packus_epi16(down, zero));
+    }
+  }
+#endif
+  for (; x < xe; ++x) {
     const std::int64_t uu = ur + x * du, vv = vr + x * dv;
     const std::size_t iu = static_cast<std::size_t>(uu >> 16);
     const std::uint32_t fu = static_cast<std::uint32_t>((uu >> 8) & 0xFF);
