@@ -209,6 +209,9 @@ measure() {
 click() { probe click $(centre_of "$(frame_of "$1")" "$2") || fail "cannot click $2"; }
 
 wait_for splash "" --area "$(rect_of "$(frame_of splash)" LoadingBar)"
+# The splash is the still screen: the game waits for its click and only a mote of dust moves.
+# The bar shows full while the tail of the load still runs, so it is measured once settled.
+sleep 3
 measure splash --watch
 click splash LoadingBar
 wait_for name splash
@@ -246,7 +249,7 @@ wait_for level tutorial "${island[@]}"
 measure level --tiles "$work/tiles.txt" --seed 1
 click level InGameMenuButton
 wait_for paused level --tiles "$work/tiles.txt"
-measure still --watch
+measure paused --watch
 # Back in the level, the cheat key wins it; the result, then the hub and a dish's practice.
 click paused InGameResumeButton
 wait_for level paused "${island[@]}"
@@ -274,9 +277,9 @@ name=$(sed -n 's/^renderer: *//p' "$work/game.log" | head -1)
 load=$(cut -d' ' -f1 /proc/loadavg)
 phases() {
   local -n of=$1
-  printf '{"splash":%s,"story":%s,"menu":%s,"map":%s,"tutorial":%s,"level":%s,"still":%s,"chat":%s,"hub":%s,"practice":%s}' \
+  printf '{"splash":%s,"story":%s,"menu":%s,"map":%s,"tutorial":%s,"level":%s,"paused":%s,"chat":%s,"hub":%s,"practice":%s}' \
     "${of[splash]:-null}" "${of[story]:-null}" "${of[menu]:-null}" "${of[map]:-null}" \
-    "${of[tutorial]:-null}" "${of[level]:-null}" "${of[still]:-null}" "${of[chat]:-null}" \
+    "${of[tutorial]:-null}" "${of[level]:-null}" "${of[paused]:-null}" "${of[chat]:-null}" \
     "${of[hub]:-null}" "${of[practice]:-null}"
 }
 printf '{"renderer":"%s","first_frame_ms":%s,"cpu_percent":%s,"cpu_wait_percent":%s,"peak_rss_mb":%s,"display":"%s","load_average":%s}\n' \
