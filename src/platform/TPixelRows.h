@@ -4,6 +4,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WENDMOOR_PIXEL_ROWS_AVX2 1
+#endif
 
 // Rows of premultiplied ARGB pixels laid over an XRGB frame whose top byte stays 0xFF. The
 // four-pixel steps compute exactly what the one-pixel steps do, so where a row starts never
@@ -47,6 +51,10 @@ class TPixelRows {
   static void Blend(std::uint32_t* dst, const std::uint32_t* src, int n, const TFactors& f) {
     const bool plain = f.Identity();
     int i = 0;
+#if WENDMOOR_PIXEL_ROWS_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) i = BlendEight<Additive>(dst, src, n, f);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i fac = _mm_set_epi16(f.A, f.R, f.G, f.B, f.A, f.R, f.G, f.B);
@@ -91,6 +99,54 @@ class TPixelRows {
       dst[i] = Additive ? Add(dst[i], s) : Over(dst[i], s);
     }
   }
+
+#if WENDMOOR_PIXEL_ROWS_AVX2
+  // The four-pixel step eight pixels at a time where the processor has AVX2; returns where it
+  // stopped.
+  template <bool Additive>
+  __attribute__((target("avx2"))) static int BlendEight(std::uint32_t* dst, const std::uint32_t* src,
+                                                        int n, const TFactors& f) {
+    const bool plain = f.Identity();
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fac = _mm256_set_epi16(f.A, f.R, f.G, f.B, f.A, f.R, f.G, f.B, f.A, f.R, f.G,
+                                         f.B, f.A, f.R, f.G, f.B);
+    const __m256i c128 = _mm256_set1_epi16(128), c255 = _mm256_set1_epi16(255);
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+      if (_mm256_testz_si256(s, s)) continue;
+      if (!Additive && plain &&
+          static_cast<std::uint32_t>(_mm256_movemask_epi8(
+              _mm256_cmpeq_epi32(_mm256_and_si256(s, top), top))) == 0xFFFFFFFFu) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+        continue;
+      }
+      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+      __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+      if (!plain) {
+        slo = _mm256_srli_epi16(_mm256_mullo_epi16(slo, fac), 8);
+        shi = _mm256_srli_epi16(_mm256_mullo_epi16(shi, fac), 8);
+      }
+      __m256i out;
+      if (Additive) {
+        out = _mm256_adds_epu8(d, _mm256_packus_epi16(slo, shi));
+      } else {
+        const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF);
+        const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF);
+        __m256i tlo = _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c255, alo)), c128);
+        __m256i thi = _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(c255, ahi)), c128);
+        tlo = _mm256_srli_epi16(_mm256_add_epi16(tlo, _mm256_srli_epi16(tlo, 8)), 8);
+        thi = _mm256_srli_epi16(_mm256_add_epi16(thi, _mm256_srli_epi16(thi, 8)), 8);
+        out = _mm256_packus_epi16(_mm256_add_epi16(tlo, slo), _mm256_add_epi16(thi, shi));
+      }
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(out, top));
+    }
+    return i;
+  }
+#endif
 
   // out = a × (256 − w) + b × w over 256, per channel of each pixel; the same values four at
   // a time as one at a time.
