@@ -13,6 +13,7 @@ bool TSoftwareBackend::Reset(int width, int height, bool) {
   Width = width;
   Height = height;
   Frame.assign(std::size_t(width) * height, 0xFF000000u);
+  Target = nullptr;
   Tracker.Resize(width, height);
   Commands.clear();
   return true;
@@ -98,7 +99,8 @@ void TSoftwareBackend::EndFrame() {
   std::vector<TPixelRect> damage = Tracker.EndFrame();
   if (!DamageTracking) damage.assign(1, TPixelRect{0, 0, Width, Height});
   DrawnPixels = 0;
-  TSoftwareRasterizer r(Frame.data(), Width, Height);
+  BeforeDrawing();
+  TSoftwareRasterizer r(Target ? Target : Frame.data(), Width, Height);
   for (const TPixelRect& area : damage) Draw(r, area);
   Damage = std::move(damage);
   Commands.clear();
@@ -153,13 +155,22 @@ void TSoftwareBackend::FreeDyingTextures() {
   AnyDying = false;
 }
 
+void TSoftwareBackend::DrawInto(std::uint32_t* pixels) {
+  if (pixels == Target || Frame.empty()) return;
+  const std::uint32_t* now = FramePixels();
+  std::uint32_t* next = pixels ? pixels : Frame.data();
+  std::memcpy(next, now, Frame.size() * sizeof(std::uint32_t));
+  Target = pixels;
+}
+
 bool TSoftwareBackend::ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   if (Frame.empty()) return false;
   width = Width;
   height = Height;
   rgba.resize(Frame.size() * 4);
+  const std::uint32_t* frame = FramePixels();
   for (std::size_t i = 0; i < Frame.size(); ++i) {
-    const std::uint32_t p = Frame[i];
+    const std::uint32_t p = frame[i];
     rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
     rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
     rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);

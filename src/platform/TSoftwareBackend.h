@@ -33,7 +33,7 @@ class TSoftwareBackend : public IRenderBackend {
   // What the last frame drew again, in pixels.
   std::int64_t LastDrawnPixels() const { return DrawnPixels; }
   const std::vector<TPixelRect>& LastDamage() const { return Damage; }
-  const std::uint32_t* FramePixels() const { return Frame.data(); }
+  const std::uint32_t* FramePixels() const { return Target ? Target : Frame.data(); }
   int FrameWidth() const { return Width; }
   int FrameHeight() const { return Height; }
   // Everything is drawn again next frame (the window was uncovered, say).
@@ -43,6 +43,11 @@ class TSoftwareBackend : public IRenderBackend {
   // Shows the changed rectangles of the frame (none when nothing changed); nothing to show
   // offscreen.
   virtual void Present(const std::vector<TPixelRect>&) {}
+  // Just before a frame's drawing starts (memory someone else reads must be free by then).
+  virtual void BeforeDrawing() {}
+  // From now on the frame lives in `pixels` (Width × Height, taking over what the frame
+  // shows); null brings it back into our own memory. A new frame size brings it back too.
+  void DrawInto(std::uint32_t* pixels);
 
  private:
   struct TCommand {
@@ -64,6 +69,7 @@ class TSoftwareBackend : public IRenderBackend {
   const TSoftTexture* TextureOf(const TCommand& c) const;
 
   std::vector<std::uint32_t> Frame;
+  std::uint32_t* Target = nullptr;  // the frame's memory when it is not ours
   int Width = 0, Height = 0;
   std::vector<TTextureSlot> Textures;  // index = id - 1
   bool AnyDying = false;

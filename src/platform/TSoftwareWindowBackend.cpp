@@ -16,6 +16,11 @@ TSoftwareWindowBackend::TSoftwareWindowBackend(SDL_Window* window, IWindow* show
 
 TSoftwareWindowBackend::~TSoftwareWindowBackend() {
   SDL_DelEventWatch(&TSoftwareWindowBackend::OnWindowEvent, this);
+  DrawInto(nullptr);
+}
+
+void TSoftwareWindowBackend::BeforeDrawing() {
+  if (Server && FramePixels() == Server->Pixels()) Server->WaitUntilRead();
 }
 
 int TSoftwareWindowBackend::OnWindowEvent(void* self, SDL_Event* event) {
@@ -49,7 +54,10 @@ void TSoftwareWindowBackend::Present(const std::vector<TPixelRect>& damage) {
   if (ServerScaling && (!ServerTried || (Server && (Server->FrameWidth() != w ||
                                                      Server->FrameHeight() != h)))) {
     ServerTried = true;
+    DrawInto(nullptr);
     Server = TXRenderPresenter::Make(Window, w, h);
+    // The frame is drawn straight into the picture the server reads.
+    if (Server) DrawInto(Server->Pixels());
     ShowAll = true;
   }
   SDL_Surface* target = Server ? nullptr : SDL_GetWindowSurface(Window);

@@ -24,6 +24,7 @@ class TSoftwareWindowBackend : public TSoftwareBackend {
 
  protected:
   void Present(const std::vector<TPixelRect>& damage) override;
+  void BeforeDrawing() override;
 
  private:
   static int OnWindowEvent(void* self, SDL_Event* event);

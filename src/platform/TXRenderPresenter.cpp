@@ -124,17 +124,18 @@ void TXRenderPresenter::Present(const std::uint32_t* frame, const std::vector<TP
                                 const SDL_Rect& area, bool all, int windowWidth, int windowHeight) {
   if (!frame || area.w <= 0 || area.h <= 0) return;
   SetArea(area);
-  // The server has read the last frame's pixels before they are overwritten.
-  XSync(X->Dpy, False);
   const std::vector<TPixelRect> whole{TPixelRect{0, 0, FrameW, FrameH}};
   const std::vector<TPixelRect>& parts = all ? whole : damage;
-  auto* shared = reinterpret_cast<std::uint32_t*>(X->Image->data);
+  std::uint32_t* shared = Pixels();
+  // A frame drawn elsewhere is copied in once the server has read the last one.
+  if (frame != shared) WaitUntilRead();
   for (const TPixelRect& r : parts) {
     const TPixelRect c = r.Intersect(whole[0]);
     if (c.Empty()) continue;
-    for (int y = c.Y0; y < c.Y1; ++y)
-      std::memcpy(shared + std::size_t(y) * FrameW + c.X0, frame + std::size_t(y) * FrameW + c.X0,
-                  std::size_t(c.X1 - c.X0) * 4);
+    if (frame != shared)
+      for (int y = c.Y0; y < c.Y1; ++y)
+        std::memcpy(shared + std::size_t(y) * FrameW + c.X0,
+                    frame + std::size_t(y) * FrameW + c.X0, std::size_t(c.X1 - c.X0) * 4);
     XShmPutImage(X->Dpy, X->Frame, X->Gc, X->Image, c.X0, c.Y0, c.X0, c.Y0, c.X1 - c.X0,
                  c.Y1 - c.Y0, False);
   }
@@ -159,9 +160,17 @@ void TXRenderPresenter::Present(const std::uint32_t* frame, const std::vector<TP
   XFlush(X->Dpy);
 }
 
+std::uint32_t* TXRenderPresenter::Pixels() {
+  return reinterpret_cast<std::uint32_t*>(X->Image->data);
+}
+
+void TXRenderPresenter::WaitUntilRead() { XSync(X->Dpy, False); }
+
 #else
 
 struct TXRenderPresenter::TX {};
+std::uint32_t* TXRenderPresenter::Pixels() { return nullptr; }
+void TXRenderPresenter::WaitUntilRead() {}
 
 std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Make(SDL_Window*, int, int) { return nullptr; }
 TXRenderPresenter::TXRenderPresenter(std::unique_ptr<TX> x, int w, int h)

@@ -23,8 +23,13 @@ class TXRenderPresenter {
   TXRenderPresenter& operator=(const TXRenderPresenter&) = delete;
 
   int FrameWidth() const { return FrameW; }
+  // The shared picture the server reads the frame from: a frame drawn straight into it needs
+  // no copy. Draw into it only after `WaitUntilRead`.
+  std::uint32_t* Pixels();
+  // The server has read what the last `Present` gave it.
+  void WaitUntilRead();
   int FrameHeight() const { return FrameH; }
-  // The frame (rows `FrameWidth` pixels apart) lands in `area` of the window; with `all`
+  // The frame (rows `FrameWidth` pixels apart; `Pixels` itself, or copied there) lands in `area` of the window; with `all`
   // the rest of the window is painted black and the whole frame is shown, otherwise only
   // what the damaged rectangles reach.
   void Present(const std::uint32_t* frame, const std::vector<TPixelRect>& damage,
