@@ -72,11 +72,8 @@ void TSoftwareWindowBackend::Present(const std::vector<TPixelRect>& damage) {
     Shown->GetClientSize(sw, sh);
     if (sw > 0 && sh > 0) areaW = std::min(areaW, sw), areaH = std::min(areaH, sh);
   }
-  double scale, ox, oy;
-  TWindowGeometry::Letterbox(areaW, areaH, w, h, scale, ox, oy);
-  const SDL_Rect area{static_cast<int>(ox), static_cast<int>(oy),
-                      std::min(areaW, static_cast<int>(w * scale + 0.5)),
-                      std::min(areaH, static_cast<int>(h * scale + 0.5))};
+  const TWindowGeometry::TArea fit = TWindowGeometry::Letterbox(areaW, areaH, w, h);
+  const SDL_Rect area{fit.X, fit.Y, fit.W, fit.H};
   if (area.x != LastArea.x || area.y != LastArea.y || area.w != LastArea.w || area.h != LastArea.h) {
     LastArea = area;
     ShowAll = true;

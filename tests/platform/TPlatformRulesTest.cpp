@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -100,20 +101,31 @@ TEST(DisplayModes, DesktopSizedFullScreenOffersEverySizeThatFits) {
 }
 
 TEST(WindowGeometry, LetterboxMapsWindowPixelsOntoTheBackBuffer) {
+  using TArea = TWindowGeometry::TArea;
+  auto same = [](const TArea& a, const TArea& b) {
+    return a.X == b.X && a.Y == b.Y && a.W == b.W && a.H == b.H;
+  };
+  // 16:9 screens: 1366 x 768 falls short of them by under a pixel, and fills them.
+  EXPECT_TRUE(same(TWindowGeometry::Letterbox(1920, 1080, 1366, 768), {0, 0, 1920, 1080}));
+  EXPECT_TRUE(same(TWindowGeometry::Letterbox(3840, 2160, 1366, 768), {0, 0, 3840, 2160}));
+  // A 4:3 desktop: bars above and below; a narrow window: bars left and right.
+  EXPECT_TRUE(same(TWindowGeometry::Letterbox(1024, 768, 1366, 768), {0, 96, 1024, 576}));
+  EXPECT_TRUE(same(TWindowGeometry::Letterbox(1000, 300, 1366, 768), {233, 0, 534, 300}));
   double bx, by;
-  // A 1920 x 1080 desktop showing a 1366 x 768 buffer: scale 1.4055, bars left and right.
   TWindowGeometry::WindowToBuffer(1920, 1080, 1366, 768, 960, 540, bx, by);
   EXPECT_NEAR(bx, 683, 0.5);
   EXPECT_NEAR(by, 384, 0.5);
-  // A 4:3 desktop: bars above and below.
-  double s, ox, oy;
-  TWindowGeometry::Letterbox(1024, 768, 1366, 768, s, ox, oy);
-  EXPECT_NEAR(s, 1024.0 / 1366, 1e-9);
-  EXPECT_EQ(ox, 0);
-  EXPECT_EQ(oy, (768 - 576) / 2);
+  // A screen pixel picks the buffer pixel shown under its centre: at 3840 x 2160 screen
+  // pixel 2 (centre 2.5) shows buffer pixel 0 (0 to 2.81), pixel 3 shows pixel 1.
+  TWindowGeometry::WindowToBuffer(3840, 2160, 1366, 768, 2, 3, bx, by);
+  EXPECT_EQ(std::lround(bx), 0);
+  EXPECT_EQ(std::lround(by), 1);
+  // Below the bar of a 4:3 desktop's picture: the buffer's first row.
+  TWindowGeometry::WindowToBuffer(1024, 768, 1366, 768, 0, 96, bx, by);
+  EXPECT_EQ(std::lround(by), 0);
   // The same size maps one to one.
-  TWindowGeometry::WindowToBuffer(1366, 768, 1366, 768, 100.5, 50, bx, by);
-  EXPECT_DOUBLE_EQ(bx, 100.5);
+  TWindowGeometry::WindowToBuffer(1366, 768, 1366, 768, 100, 50, bx, by);
+  EXPECT_DOUBLE_EQ(bx, 100);
   EXPECT_DOUBLE_EQ(by, 50);
 }
 

@@ -102,9 +102,8 @@ TEST(XRenderPresenter, ScalingOnlyTheChangedPartsEqualsScalingTheWholeFrame) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       GTEST_SKIP() << "no XRender or shared memory";
     }
-    double scale, ox, oy;
-    TWindowGeometry::Letterbox(WW, WH, FW, FH, scale, ox, oy);
-    const SDL_Rect area{int(ox), int(oy), int(FW * scale + 0.5), int(FH * scale + 0.5)};
+    const TWindowGeometry::TArea fit = TWindowGeometry::Letterbox(WW, WH, FW, FH);
+    const SDL_Rect area{fit.X, fit.Y, fit.W, fit.H};
     std::mt19937 random(5);
     std::vector<std::uint32_t> frame(FW * FH);
     for (auto& v : frame) v = 0xFF000000u | (random() & 0xFFFFFF);

@@ -179,19 +179,19 @@ bool TGameWindow::Grab(TPicture& out) {
 }
 
 void TGameWindow::PictureArea(int& left, int& top, int& width, int& height) const {
-  double scale, ox, oy;
-  TWindowGeometry::Letterbox(Width, Height, LogicalWidth, LogicalHeight, scale, ox, oy);
-  left = static_cast<int>(ox);
-  top = static_cast<int>(oy);
-  width = static_cast<int>(LogicalWidth * scale + 0.5);
-  height = static_cast<int>(LogicalHeight * scale + 0.5);
+  const TWindowGeometry::TArea a =
+      TWindowGeometry::Letterbox(Width, Height, LogicalWidth, LogicalHeight);
+  left = a.X;
+  top = a.Y;
+  width = a.W;
+  height = a.H;
 }
 
 void TGameWindow::ToScreen(double x, double y, int& sx, int& sy) const {
-  double scale, ox, oy;
-  TWindowGeometry::Letterbox(Width, Height, LogicalWidth, LogicalHeight, scale, ox, oy);
-  sx = Left + static_cast<int>(std::lround(ox + x * scale));
-  sy = Top + static_cast<int>(std::lround(oy + y * scale));
+  const TWindowGeometry::TArea a =
+      TWindowGeometry::Letterbox(Width, Height, LogicalWidth, LogicalHeight);
+  sx = Left + static_cast<int>(std::lround(a.X + x * a.W / LogicalWidth));
+  sy = Top + static_cast<int>(std::lround(a.Y + y * a.H / LogicalHeight));
 }
 
 void TGameWindow::Flush() { XSync(Dpy, False); }
