@@ -54,7 +54,9 @@ std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Make(SDL_Window* window, i
   Display* d = info.info.x11.display;
   int event, error, major, minor;
   Bool pixmaps;
-  if (!XRenderQueryExtension(d, &event, &error) || !XShmQueryVersion(d, &major, &minor, &pixmaps))
+  // Padded edges and the smooth filter came with XRender 0.10.
+  if (!XRenderQueryExtension(d, &event, &error) || !XRenderQueryVersion(d, &major, &minor) ||
+      (major == 0 && minor < 10) || !XShmQueryVersion(d, &major, &minor, &pixmaps))
     return nullptr;
   XWindowAttributes a;
   if (!XGetWindowAttributes(d, info.info.x11.window, &a) || (a.depth != 24 && a.depth != 32))
@@ -84,21 +86,28 @@ std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Make(SDL_Window* window, i
   int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(NoteFailure);
   x->Attached = XShmAttach(d, &x->Shm);
   XSync(d, False);
-  XSetErrorHandler(previous);
   // Gone as soon as both sides let go, even after a crash.
   shmctl(x->Shm.shmid, IPC_RMID, nullptr);
+  if (x->Attached && !RequestFailed) {
+    x->Frame = XCreatePixmap(d, x->Win, frameWidth, frameHeight, a.depth);
+    x->Gc = XCreateGC(d, x->Frame, 0, nullptr);
+    // Smooth, and the edge pixels carried on beyond the frame, as our own scaler does.
+    XRenderPictureAttributes pa{};
+    pa.repeat = RepeatPad;
+    x->Source = XRenderCreatePicture(d, x->Frame, format, CPRepeat, &pa);
+    XRenderSetPictureFilter(d, x->Source, FilterBilinear, nullptr, 0);
+    x->Target = XRenderCreatePicture(d, x->Win, format, 0, nullptr);
+    XSync(d, False);
+  }
+  // Any refusal (a remote server, no memory for the pixmap): our own scaler then. What was
+  // made is freed under the same watch, since freeing what the server refused fails too.
   if (!x->Attached || RequestFailed) {
-    x->Attached = false;
+    x.reset();
+    XSync(d, False);
+    XSetErrorHandler(previous);
     return nullptr;
   }
-  x->Frame = XCreatePixmap(d, x->Win, frameWidth, frameHeight, a.depth);
-  x->Gc = XCreateGC(d, x->Frame, 0, nullptr);
-  // Smooth, and the edge pixels carried on beyond the frame, as our own scaler does.
-  XRenderPictureAttributes pa{};
-  pa.repeat = RepeatPad;
-  x->Source = XRenderCreatePicture(d, x->Frame, format, CPRepeat, &pa);
-  XRenderSetPictureFilter(d, x->Source, FilterBilinear, nullptr, 0);
-  x->Target = XRenderCreatePicture(d, x->Win, format, 0, nullptr);
+  XSetErrorHandler(previous);
   return std::unique_ptr<TXRenderPresenter>(
       new TXRenderPresenter(std::move(x), frameWidth, frameHeight));
 }
@@ -140,10 +149,20 @@ void TXRenderPresenter::Present(const std::uint32_t* frame, const std::vector<TP
                  c.Y1 - c.Y0, False);
   }
   if (all) {
+    // Only the bars: the frame's own part would flash black before it is drawn.
     const XRenderColor black{0, 0, 0, 0xFFFF};
-    XRenderFillRectangle(X->Dpy, PictOpSrc, X->Target, &black, 0, 0,
-                         static_cast<unsigned>(std::max(1, windowWidth)),
-                         static_cast<unsigned>(std::max(1, windowHeight)));
+    const int ww = std::max(windowWidth, area.x + area.w), wh = std::max(windowHeight, area.y + area.h);
+    const XRectangle bars[4] = {
+        {0, 0, static_cast<unsigned short>(ww), static_cast<unsigned short>(area.y)},
+        {0, static_cast<short>(area.y + area.h), static_cast<unsigned short>(ww),
+         static_cast<unsigned short>(wh - area.y - area.h)},
+        {0, static_cast<short>(area.y), static_cast<unsigned short>(area.x),
+         static_cast<unsigned short>(area.h)},
+        {static_cast<short>(area.x + area.w), static_cast<short>(area.y),
+         static_cast<unsigned short>(ww - area.x - area.w), static_cast<unsigned short>(area.h)}};
+    for (const XRectangle& r : bars)
+      if (r.width > 0 && r.height > 0)
+        XRenderFillRectangle(X->Dpy, PictOpSrc, X->Target, &black, r.x, r.y, r.width, r.height);
   }
   for (const TPixelRect& r : parts) {
     TPixelRect p = {0, 0, area.w, area.h};

@@ -26,7 +26,7 @@ struct TPrivateX {
     // nobody answers on: such a one is stopped and another started.
     for (int attempt = 0; attempt < 4; ++attempt) {
       if (Launch()) {
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 250; ++i) {
           if (::Display* d = XOpenDisplay(Display.c_str())) {
             XCloseDisplay(d);
             return true;
@@ -86,7 +86,9 @@ std::vector<std::uint32_t> Grab(SDL_Window* w, int width, int height) {
 // the whole frame, pixel for pixel, with black bars round the frame's shape.
 TEST(XRenderPresenter, ScalingOnlyTheChangedPartsEqualsScalingTheWholeFrame) {
   TPrivateX server;
-  if (!server.Start()) GTEST_SKIP() << "no Xvfb";
+  if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+  // Installed but not answering is a fault to see, not a reason to skip.
+  ASSERT_TRUE(server.Start()) << "Xvfb did not start";
   const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
   const std::string driver = oldDriver ? oldDriver : "";
   setenv("DISPLAY", server.Display.c_str(), 1);
