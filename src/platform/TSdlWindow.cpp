@@ -58,7 +58,40 @@ void TSdlWindow::GetClientSize(int& width, int& height) {
 }
 void TSdlWindow::SetFullScreenDesktop(bool on) {
   if (Window) SDL_SetWindowFullscreen(Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (Window && on) CoverScreenWithoutWindowManager();
   RealKnown = false;
+}
+
+// Full screen is a request to the window manager; with none running nobody carries it out,
+// and the window would stay where it was, even partly off the screen. It is moved over the
+// whole screen by hand then.
+void TSdlWindow::CoverScreenWithoutWindowManager() {
+#if WENDMOOR_HAVE_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(Window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* d = info.info.x11.display;
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check != None) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool managed = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType,
+                                            &type, &format, &count, &after, &data) == Success &&
+                         type != None && count > 0;
+    if (data) XFree(data);
+    if (managed) return;
+  }
+  SDL_Rect screen;
+  const int display = SDL_GetWindowDisplayIndex(Window);
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &screen) != 0 || screen.w <= 0 || screen.h <= 0)
+    return;
+  XMoveResizeWindow(d, info.info.x11.window, screen.x, screen.y, static_cast<unsigned>(screen.w),
+                    static_cast<unsigned>(screen.h));
+  XRaiseWindow(d, info.info.x11.window);
+  XFlush(d);
+#endif
 }
 
 int TSdlWindow::OnWindowEvent(void* self, SDL_Event* event) {

@@ -32,6 +32,7 @@ class TSdlWindow : public IWindow {
   static int OnWindowEvent(void* self, SDL_Event* event);
   // The size the display server gives the window, asked again after any change to it.
   bool RealSize(int& width, int& height);
+  void CoverScreenWithoutWindowManager();
   SDL_Window* Window = nullptr;
   bool RealKnown = false;
   int RealW = 0, RealH = 0;
