@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -50,10 +52,19 @@ struct TPrivateX {
       _exit(127);
     }
     close(fds[1]);
+    // The number ends with a newline; a signal may cut a read short, and closing the pipe
+    // before the server has written stops it.
     char buffer[32] = {};
-    const ssize_t n = Pid > 0 ? read(fds[0], buffer, sizeof buffer - 1) : -1;
+    std::size_t got = 0;
+    while (Pid > 0 && got < sizeof buffer - 1) {
+      const ssize_t n = read(fds[0], buffer + got, sizeof buffer - 1 - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += std::size_t(n);
+      if (std::memchr(buffer, '\n', got)) break;
+    }
     close(fds[0]);
-    if (n <= 0) return false;
+    if (got == 0) return false;
     Display = ":" + std::to_string(std::atoi(buffer));
     return true;
   }
