@@ -1,5 +1,7 @@
 #include "platform/TContentFolder.h"
 
+#include <filesystem>
+
 #include "platform/TFileSystem.h"
 
 // The build sets where the data folder lies seen from the executable's folder.
@@ -11,13 +13,12 @@ namespace {
 // Enough to tell a whole folder from a half-copied or half-built one: every generator's
 // output, and the files without which the first frame or the first word cannot be shown.
 const char* const kEntries[] = {
-    "Images/",        "Images/Logo/",   "Images/Logo/CompanyLogo1.jpg",
-    "Images/Logo/WhiteRect.jpg",        "Images/GlobalFontWhite.png",
-    "Images/Board/",  "Levels/",        "Texts/",
-    "Texts/GameTexts.txt",              "Texts/_settings.txt",
-    "Sounds/",
-    "Music/",         "Voices/",        "SlotPrices.dat",
-    "HiddenIngrds.dat",
+    "Images/", "Images/Logo/", "Images/Logo/CompanyLogo1.jpg", "Images/Logo/WhiteRect.jpg",
+    "Images/GlobalFontWhite.png", "Images/Board/",
+    "Levels/",
+    "Texts/", "Texts/GameTexts.txt", "Texts/_settings.txt",
+    "Sounds/", "Music/", "Voices/",
+    "SlotPrices.dat", "HiddenIngrds.dat",
 };
 
 std::string WithSlash(std::string path) {
@@ -26,14 +27,8 @@ std::string WithSlash(std::string path) {
 }
 
 // "a/b/../c" written out, so the messages name the real place.
-std::string Join(std::string folder, std::string relative) {
-  folder = WithSlash(folder);
-  while (relative.rfind("../", 0) == 0 || relative == "..") {
-    relative = relative.size() > 3 ? relative.substr(3) : "";
-    std::string::size_type cut = folder.size() > 1 ? folder.rfind('/', folder.size() - 2) : 0;
-    folder = cut == std::string::npos ? "/" : folder.substr(0, cut + 1);
-  }
-  return WithSlash(folder + relative);
+std::string Join(const std::string& folder, const std::string& relative) {
+  return WithSlash((std::filesystem::path(folder) / relative).lexically_normal().string());
 }
 
 std::string ListOf(const std::vector<std::string>& items) {

@@ -36,6 +36,7 @@ void PaintAppIcon(TCanvas& c) {
   const double size = c.Width();
   // Small icons are a few pixels a line: fewer shapes, bolder edges, no sparkles.
   const bool small = size <= 32;
+  const bool tiny = size <= 16;
   const double edge = small ? 22 : size <= 64 ? 14 : 9;
   cairo_scale(cr, size / 512.0, size / 512.0);
 
@@ -49,6 +50,12 @@ void PaintAppIcon(TCanvas& c) {
   RadialGlow(cr, 256, 300, 230, WithAlpha(kGlow, small ? 0.35 : 0.6));
   cairo_restore(cr);
 
+  // At 16 px the flask fills the badge and its neck goes without a lip, or it blurs.
+  if (tiny) {
+    cairo_translate(cr, 256, 300);
+    cairo_scale(cr, 1.15, 1.15);
+    cairo_translate(cr, -256, -300);
+  }
   // The glass, then the potion inside it.
   FlaskPath(cr);
   FillWith(cr, kGlass);
@@ -73,10 +80,12 @@ void PaintAppIcon(TCanvas& c) {
   FlaskPath(cr);
   StrokeRound(cr, kInk, edge);
   // The lip and the cork.
-  RoundedRect(cr, kBulbX - 62, kNeckTop - 30, 124, 34, 14);
-  FillGlossy(cr, kBulbX - 62, kNeckTop - 30, kBulbX + 62, kNeckTop + 4, kAirBlue, edge * 0.8);
-  RoundedRect(cr, kBulbX - 34, 50, 68, 52, 12);
-  FillGlossy(cr, kBulbX - 34, 50, kBulbX + 34, 102, kCork, edge * 0.8);
+  if (!tiny) {
+    RoundedRect(cr, kBulbX - 62, kNeckTop - 30, 124, 34, 14);
+    FillGlossy(cr, kBulbX - 62, kNeckTop - 30, kBulbX + 62, kNeckTop + 4, kAirBlue, edge * 0.8);
+  }
+  RoundedRect(cr, kBulbX - 34, tiny ? 66 : 50, 68, tiny ? 62 : 52, 12);
+  FillGlossy(cr, kBulbX - 34, 50, kBulbX + 34, tiny ? 128 : 102, kCork, tiny ? 0 : edge * 0.8);
 
   if (!small) {
     Sparkle(cr, 122, 150, 34, kGlow);
