@@ -34,21 +34,34 @@ if(TARGET assetgen)
 endif()
 
 # ---- screenshots for the software centres, played by the harness ----
-# "name|frame|caption": frames of scripts/bench-window-flow.txt where the scene has settled
-# (before its cheat name wins the level and fills the purse).
+# "name|caption": scenes of scripts/bench-window-flow.txt, taken at the frame its
+# "# at FRAME NAME SCENE" line gives (where the scene has settled, and before the flow's
+# cheat name wins the level and fills the purse).
 set(WENDMOOR_SCREENSHOTS
-  "menu|750|The main menu"
-  "map|990|The world map of the first island"
-  "level|1310|A timed level on the first island")
+  "menu|The main menu"
+  "map|The world map of the first island"
+  "level|A timed level on the first island")
+set(flow ${PROJECT_SOURCE_DIR}/scripts/bench-window-flow.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${flow})
+file(STRINGS ${flow} flow_scenes REGEX "^# at [0-9]+ ")
 set(screenshots_xml "")
 set(shot_args "")
 set(shot_files "")
 set(default_shot TRUE)
+set(last_frame 0)
 foreach(entry ${WENDMOOR_SCREENSHOTS})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
-  list(GET parts 1 frame)
-  list(GET parts 2 caption)
+  list(GET parts 1 caption)
+  set(frame "")
+  foreach(line ${flow_scenes})
+    if(line MATCHES "^# at ([0-9]+) ${name} ")
+      set(frame ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(frame STREQUAL "")
+    message(FATAL_ERROR "scripts/bench-window-flow.txt has no scene \"${name}\" for a screenshot")
+  endif()
   set(type "")
   if(default_shot)
     set(type " type=\"default\"")
@@ -61,14 +74,15 @@ foreach(entry ${WENDMOOR_SCREENSHOTS})
     "    </screenshot>\n")
   list(APPEND shot_args --shot ${frame}:${WENDMOOR_DESKTOP_DIR}/screenshots/${name}.png)
   list(APPEND shot_files ${WENDMOOR_DESKTOP_DIR}/screenshots/${name}.png)
-  set(last_frame ${frame})
+  if(frame GREATER last_frame)
+    set(last_frame ${frame})
+  endif()
 endforeach()
 set(WENDMOOR_SCREENSHOTS_XML "${screenshots_xml}")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${WENDMOOR_APP_ID}.metainfo.xml.in
                ${WENDMOOR_DESKTOP_DIR}/${WENDMOOR_APP_ID}.metainfo.xml @ONLY)
 
 if(TARGET wendmoor-harness)
-  set(flow ${PROJECT_SOURCE_DIR}/scripts/bench-window-flow.txt)
   math(EXPR shot_frames "${last_frame} + 1")
   # One argument for the script: the list's separators would split it on the way.
   string(REPLACE ";" "|" harness_args "run;--frames;${shot_frames};--input;${flow};${shot_args}")
