@@ -9,5 +9,7 @@ cmake --build build/test -j"$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export XDG_DATA_HOME="$(mktemp -d)"
 trap 'rm -rf "$XDG_DATA_HOME"' EXIT
-cd build/test
-ctest --output-on-failure -j"$(nproc)"
+(cd build/test && ctest --output-on-failure -j"$(nproc)")
+# The Debian package of this build, installed into a private root and started from its menu
+# entry in a private X server.
+./scripts/test-package.sh --no-build

@@ -13,6 +13,8 @@ PACKAGES=(
   libgtest-dev
   xvfb xauth
   libx11-dev libxtst-dev libxext-dev libxrender-dev
+  # The Debian package and its checks (scripts/test-package.sh).
+  dpkg-dev file desktop-file-utils appstream
 )
 # The window bench (scripts/bench-window.sh) also wants a small window manager.
 if [ "${1:-}" = "--bench" ]; then

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/TGameRandom.h"
+#include "platform/TContentFolder.h"
 #include "platform/TDisplayModes.h"
 #include "platform/TEventPump.h"
 #include "platform/TFileSystem.h"
@@ -26,6 +27,12 @@ int main(int, char**) {
   if (!lock.Acquire()) {
     boxes.Show("Message", "Application is already running.", TMessageButtons::Ok, false);
     return 0;
+  }
+  // Before any window: without its content the game has nothing to show.
+  std::string contentFolder, contentError;
+  if (!TContentFolder::Locate(TFileSystem::ExecutableFolder(), contentFolder, contentError)) {
+    boxes.Show("Error", contentError, TMessageButtons::Ok, true);
+    return 1;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     boxes.Show("Error", std::string("Could not open the display: ") + SDL_GetError(),
@@ -54,7 +61,7 @@ int main(int, char**) {
   services.Window = &window;
   services.Clock = &clock;
   services.MessageBoxes = &boxes;
-  services.ExeFolder = TFileSystem::ExecutableFolder();
+  services.ExeFolder = contentFolder;
   services.SaveRoot = TUserFolders::DataHome();
   services.DisplayModes = TDisplayModes::PrimaryDisplay();
   SDL_DisplayMode desk;

@@ -19,7 +19,7 @@ struct TShellServices {
   IWindow* Window = nullptr;
   IClock* Clock = nullptr;
   IMessageBoxes* MessageBoxes = nullptr;
-  std::string ExeFolder;                 // ends with '/'
+  std::string ExeFolder;                 // the content folder (TContentFolder), ends with '/'
   std::optional<std::string> SaveRoot;   // the per-user data folder, no trailing '/'
   std::vector<TDisplaySize> DisplayModes;
   TDisplaySize Desktop{1366, 768};

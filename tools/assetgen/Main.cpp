@@ -2,6 +2,7 @@
 //   assetgen --out <Images folder> [--levels <Levels folder>] [--stamp <file>]
 //   assetgen --contact-sheet <file.png> [--levels <Levels folder>] [--only <name>...]
 //   assetgen --list
+//   assetgen --icons <hicolor folder> --icon-name <name>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppIcon.h"
 #include "Generator.h"
 #include "Manifest.h"
 #include "engine/TPictureEncoder.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   std::string out, levels, stamp, sheet, preview;
   int zoom = 3;
   std::string mockScene, mockOut;
+  std::string icons, iconName = "wendmoor";
   std::vector<std::string> only;
   bool list = false;
   for (int i = 1; i < argc; ++i) {
@@ -39,10 +42,20 @@ int main(int argc, char** argv) {
     }
     else if (a == "--zoom") zoom = std::max(1, std::atoi(next().c_str()));
     else if (a == "--list") list = true;
+    else if (a == "--icons") icons = next();
+    else if (a == "--icon-name") iconName = next();
     else {
       std::fprintf(stderr, "assetgen: unknown argument \"%s\"\n", a.c_str());
       return 2;
     }
+  }
+  if (!icons.empty()) {
+    std::string error;
+    if (!WriteAppIcons(icons, iconName, error)) {
+      std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
   }
   if (out.empty() && sheet.empty() && preview.empty() && mockScene.empty() && !list) {
     std::fprintf(stderr,
@@ -50,7 +63,8 @@ int main(int argc, char** argv) {
                  "       assetgen --contact-sheet FILE.png [--only NAME]...\n"
                  "       assetgen --mock menu|level|map|options|confirm|splash|result|story|ending FILE.png\n"
                  "       assetgen --preview FILE.png --only NAME [--zoom N]\n"
-                 "       assetgen --list\n");
+                 "       assetgen --list\n"
+                 "       assetgen --icons DIR [--icon-name NAME]\n");
     return 2;
   }
   std::vector<TAssetSpec> manifest = BuildManifest(levels);
