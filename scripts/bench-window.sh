@@ -14,6 +14,7 @@
 # SDL's own variables (SDL_RENDER_DRIVER, SDL_AUDIODRIVER, …) pass through to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/stop-processes.sh
 
 use_xvfb=0
 screen=1366x768
@@ -80,20 +81,10 @@ game_pid=""
 probe_pid=""
 cleanup() {
   [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-    kill "$game_pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$game_pid" 2>/dev/null || true
-  fi
+  stop_process "$game_pid"
   [ -n "$launcher_pid" ] && wait "$launcher_pid" 2>/dev/null || true
-  if [ -n "$wm_pid" ]; then
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_process "$wm_pid"
+  stop_process "$xvfb_pid"
   if [ -n "$keep" ]; then
     mkdir -p "$keep" && cp -r "$work"/. "$keep"/ && say "the run's files are in $keep"
   fi

@@ -10,6 +10,7 @@
 # built it); --keep leaves the package, the unpacked root and the logs in DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/stop-processes.sh
 
 build=build/test
 do_build=1
@@ -35,16 +36,9 @@ xvfb_pid=""
 launcher_pid=""
 game_pid=""
 cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-    kill "$game_pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$game_pid" 2>/dev/null || true
-  fi
+  stop_process "$game_pid"
   [ -n "$launcher_pid" ] && wait "$launcher_pid" 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_process "$xvfb_pid"
   if [ -n "$keep" ]; then
     mkdir -p "$keep" && cp -r "$work"/. "$keep"/ && say "the run's files are in $keep"
   fi

@@ -1,0 +1,13 @@
+# Sourced by the scripts that start the game and an X server of their own.
+
+# Ends a process: asked first, then, after five seconds, forced; one of ours is waited for.
+stop_process() {
+  local pid=${1:-}
+  [ -n "$pid" ] || return 0
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
+}
