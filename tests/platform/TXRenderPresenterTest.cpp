@@ -6,77 +6,13 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <random>
-#include <string>
 
 #include "platform/TWindowGeometry.h"
+#include "support/PrivateX.h"
 
 namespace {
-// A private X server for the test, gone with it; none where Xvfb is not installed.
-struct TPrivateX {
-  pid_t Pid = -1;
-  std::string Display;
-  bool Start() {
-    // Servers started side by side (tests run in parallel) now and then hand out a display
-    // nobody answers on: such a one is stopped and another started.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      if (Launch()) {
-        for (int i = 0; i < 250; ++i) {
-          if (::Display* d = XOpenDisplay(Display.c_str())) {
-            XCloseDisplay(d);
-            return true;
-          }
-          usleep(20000);
-        }
-      }
-      Stop();
-    }
-    return false;
-  }
-  bool Launch() {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    Pid = fork();
-    if (Pid == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // The number ends with a newline; a signal may cut a read short, and closing the pipe
-    // before the server has written stops it.
-    char buffer[32] = {};
-    std::size_t got = 0;
-    while (Pid > 0 && got < sizeof buffer - 1) {
-      const ssize_t n = read(fds[0], buffer + got, sizeof buffer - 1 - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += std::size_t(n);
-      if (std::memchr(buffer, '\n', got)) break;
-    }
-    close(fds[0]);
-    if (got == 0) return false;
-    Display = ":" + std::to_string(std::atoi(buffer));
-    return true;
-  }
-  void Stop() {
-    if (Pid <= 0) return;
-    kill(Pid, SIGTERM);
-    waitpid(Pid, nullptr, 0);
-    Pid = -1;
-  }
-  ~TPrivateX() { Stop(); }
-};
-
 std::vector<std::uint32_t> Grab(SDL_Window* w, int width, int height) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -96,15 +32,10 @@ std::vector<std::uint32_t> Grab(SDL_Window* w, int width, int height) {
 // The X server's scaling, sent only the changed rectangles, shows what it shows when sent
 // the whole frame, pixel for pixel, with black bars round the frame's shape.
 TEST(XRenderPresenter, ScalingOnlyTheChangedPartsEqualsScalingTheWholeFrame) {
-  TPrivateX server;
-  if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-  // Installed but not answering is a fault to see, not a reason to skip.
-  ASSERT_TRUE(server.Start()) << "Xvfb did not start";
-  const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
-  const std::string driver = oldDriver ? oldDriver : "";
-  setenv("DISPLAY", server.Display.c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+  TSdlOnPrivateX x;
+  if (!x.Installed) GTEST_SKIP() << "no Xvfb";
+  ASSERT_TRUE(x.Started) << "Xvfb did not start";
+  if (!x.VideoUp) GTEST_SKIP() << SDL_GetError();
   {
     constexpr int WW = 700, WH = 450, FW = 320, FH = 200;
     SDL_Window* window = SDL_CreateWindow("scaled", 0, 0, WW, WH, SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
@@ -112,7 +43,6 @@ TEST(XRenderPresenter, ScalingOnlyTheChangedPartsEqualsScalingTheWholeFrame) {
     std::unique_ptr<TXRenderPresenter> p = TXRenderPresenter::Make(window, FW, FH);
     if (!p) {
       SDL_DestroyWindow(window);
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
       GTEST_SKIP() << "no XRender or shared memory";
     }
     const TWindowGeometry::TArea fit = TWindowGeometry::Letterbox(WW, WH, FW, FH);
@@ -142,8 +72,5 @@ TEST(XRenderPresenter, ScalingOnlyTheChangedPartsEqualsScalingTheWholeFrame) {
     p.reset();
     SDL_DestroyWindow(window);
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (oldDriver) setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-  else unsetenv("SDL_VIDEODRIVER");
 }
 #endif
