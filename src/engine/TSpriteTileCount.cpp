@@ -22,6 +22,7 @@ TSpriteTileCount::TSpriteTileCount() {
       {"CyanParticle", 5, 1},
       {"ElementIcons", 5, 1},
       {"TileSelection", 2, 1},
+      {"KeyCursor", 3, 3},
       {"CollectorBlur", 8, 2},
       {"CollectorWave", 7, 1},
       {"BubbleInside", 16, 1},
