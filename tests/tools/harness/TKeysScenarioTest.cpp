@@ -1,0 +1,112 @@
+// The whole game from the keyboard: a tour of the menus and a level won with the arrows and
+// Space, each key reaching the game through the mouse's own route.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "ScenarioRun.h"
+#include "ScriptRun.h"
+#include "shell/TFormMain.h"
+
+namespace {
+void PressKey(THarness& h, SDL_Keycode key) {
+  TPlatformEvent e;
+  e.Key = key;
+  e.KeyName = SDL_GetKeyName(key);
+  e.Kind = TPlatformEventKind::KeyDown;
+  h.Send(e);
+  e.Kind = TPlatformEventKind::KeyUp;
+  h.Send(e);
+}
+
+bool Settled(TFormMain& f) {
+  const TGameBoard& b = *f.GameBoard;
+  for (const auto& column : b.TileStateGrid())
+    for (TTileState s : column)
+      if (s != tsIdle && s != tsAnchored && s != tsNoTile) return false;
+  return !b.Settling() && !f.SwapEffect->Running();
+}
+
+SDL_Keycode Toward(TPoint from, TPoint to) {
+  if (to.X < from.X) return SDLK_LEFT;
+  if (to.X > from.X) return SDLK_RIGHT;
+  return to.Y < from.Y ? SDLK_UP : SDLK_DOWN;
+}
+
+// A player with only a keyboard: one key every few frames, walking the cursor to the first
+// tile of a move the board has, Space, then the arrow toward its neighbour.
+class TKeyPlayer {
+ public:
+  int Moves = 0;
+  void AfterFrame(THarness& h) {
+    TFormMain& f = h.Form();
+    if (h.Frame() < Next) return;
+    Next = h.Frame() + 4;
+    if (f.Scene() == gsObjectiveInfo) return PressKey(h, SDLK_SPACE);
+    if (f.Scene() != gsMainGame || !Settled(f)) return;
+    const TPoint at = f.KeyCursor->Cell();
+    if (Picked) {
+      PressKey(h, Toward(Move.first, Move.second));
+      Picked = false;
+      ++Moves;
+      Next = h.Frame() + 15;
+      return;
+    }
+    auto moves = f.GameBoard->ListMoves();
+    if (moves.empty()) return;
+    Move = moves[0];
+    if (!(at == Move.first)) return PressKey(h, Toward(at, Move.first));
+    PressKey(h, SDLK_SPACE);
+    Picked = f.GameBoard->SelectionActive() && f.GameBoard->SelectedPos() == at;
+  }
+
+ private:
+  long Next = 0;
+  bool Picked = false;
+  std::pair<TPoint, TPoint> Move;
+};
+}  // namespace
+
+// Menu, options and back by Escape, the map, the level, the in-game menu by Escape and
+// resumed by Escape: every step is taken and the clock runs again.
+TEST(KeysScenario, TheMenusByKeysAlone) {
+  SaveFolder folder;
+  const TRun run = Play(ScriptFile("keys-tour.txt"), 1000);
+  EXPECT_EQ(run.FrameOf("scene", "gsMenu gsOptions"), 425);
+  EXPECT_GT(run.FrameOf("scene", "gsOptions gsMenu"), 425);
+  EXPECT_EQ(run.FrameOf("scene", "gsMenu gsConfirmWindow"), 525);
+  EXPECT_GT(run.FrameOf("scene", "gsMenu gsMap"), 580);
+  EXPECT_EQ(run.FrameOf("level", "1 1"), 680);
+  EXPECT_EQ(run.FrameOf("scene", "gsTutorial gsMainGame"), 830);
+  EXPECT_EQ(run.FrameOf("scene", "gsMainGame gsInGameMenu"), 905);
+  EXPECT_EQ(run.FrameOf("pause", "off"), 960);
+  EXPECT_GT(run.FrameOf("scene", "gsInGameMenu gsMainGame"), 960);
+  // The clock stopped for the menu and runs again after it.
+  long stopped = -1, again = -1;
+  for (const TLine& l : run.Of("tube")) {
+    if (l.Details.rfind("stop", 0) == 0 && l.Frame >= 905) stopped = l.Frame;
+    if (l.Details.rfind("run", 0) == 0 && stopped >= 0) again = l.Frame;
+  }
+  EXPECT_EQ(stopped, 905);
+  EXPECT_EQ(again, 960);
+}
+
+// The first level, relaxed, played to its win with the arrows and Space only.
+TEST(KeysScenario, ALevelWonWithArrowsAndSpace) {
+  SaveFolder folder;
+  THarness::TOptions o = QuickRun(1, 1);
+  o.Relaxed = true;
+  TKeyPlayer player;
+  bool won = false;
+  const TRun run = PlayWith(o, "", 20000, [&](THarness& h) {
+    player.AfterFrame(h);
+    won = h.Form().Scene() == gsRoundClear || h.Form().Scene() == gsStageResult;
+    return !won;
+  });
+  EXPECT_TRUE(won) << "not won after " << player.Moves << " moves";
+  EXPECT_EQ(run.Count("won", ""), 1);
+  EXPECT_GT(player.Moves, 5);
+  std::printf("won with %d moves by keys\n", player.Moves);
+}
