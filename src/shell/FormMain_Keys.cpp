@@ -183,7 +183,13 @@ void TFormMain::KeyTool(int index) {
   if (Scene() != gsMainGame || GamePaused || index < 0 || index >= static_cast<int>(Tools.size()))
     return;
   KeyCursor->Visible = true;
-  TCollectorBombTool& tool = *Tools[index];
+  // The digits count the panel from its top, as the player sees it.
+  std::vector<TCollectorBombTool*> panel;
+  for (auto& t : Tools) panel.push_back(t.get());
+  std::stable_sort(panel.begin(), panel.end(), [](const auto* a, const auto* b) {
+    return a->HangingPosY < b->HangingPosY;
+  });
+  TCollectorBombTool& tool = *panel[index];
   const TPoint c = KeyCellCentre();
   const bool same = tool.Held();
   // A tool in hand goes back first; its own digit only puts it back.

@@ -110,3 +110,26 @@ TEST(KeysScenario, ALevelWonWithArrowsAndSpace) {
   EXPECT_GT(player.Moves, 5);
   std::printf("won with %d moves by keys\n", player.Moves);
 }
+
+// The digits count the tool panel from its top: 6 is the hammer at its foot. It follows the
+// cursor over the board and Space brings it down there; its own digit again puts it back.
+TEST(KeysScenario, ADigitPicksAToolThatSpaceBringsDown) {
+  SaveFolder folder;
+  THarness::TOptions o = QuickRun(1, 5);
+  o.Cheat = true;
+  bool heldAfterPick = false, backAfterSameDigit = false, heldAgain = false, usedOnSpace = false;
+  PlayWith(o, "150 key Space\n200 key F3\n250 key 6\n260 key 6\n270 key 6\n280 key Left\n290 key Space\n",
+           320, [&](THarness& h) {
+             TFormMain& f = h.Form();
+             TCollectorBombTool* hammer = f.Tool(tlHammer);
+             if (h.Frame() == 251) heldAfterPick = hammer->Held();
+             if (h.Frame() == 261) backAfterSameDigit = !hammer->Held();
+             if (h.Frame() == 281) heldAgain = hammer->Held();
+             if (h.Frame() == 291) usedOnSpace = !hammer->Held() && f.HammerToolEffect->Active();
+             return true;
+           });
+  EXPECT_TRUE(heldAfterPick);
+  EXPECT_TRUE(backAfterSameDigit);
+  EXPECT_TRUE(heldAgain);
+  EXPECT_TRUE(usedOnSpace);
+}
