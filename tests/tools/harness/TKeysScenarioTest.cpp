@@ -69,12 +69,17 @@ class TKeyPlayer {
 };
 }  // namespace
 
-// Menu, options and back by Escape, the map, the level, the in-game menu by Escape and
-// resumed by Escape: every step is taken and the clock runs again.
+// The options, F11 there and back by Escape, the map, the level, the in-game menu by Escape and
+// resumed by Escape: every step is taken and the clock runs again. Then "Main menu", whose
+// question Escape cancels: the level goes on.
 TEST(KeysScenario, TheMenusByKeysAlone) {
   SaveFolder folder;
-  const TRun run = Play(ScriptFile("keys-tour.txt"), 1000);
+  const TRun run = Play(ScriptFile("keys-tour.txt"), 1200);
   EXPECT_EQ(run.FrameOf("scene", "gsMenu gsOptions"), 425);
+  EXPECT_EQ(run.FrameOf("display", "windowed"), 440);
+  // The options show the switch F11 made: closing them asks nothing and switches nothing.
+  EXPECT_EQ(run.Count("display", ""), 2);
+  EXPECT_EQ(run.Count("confirm", ""), 2) << "the relaxed question and Main menu's only";
   EXPECT_GT(run.FrameOf("scene", "gsOptions gsMenu"), 425);
   EXPECT_EQ(run.FrameOf("scene", "gsMenu gsConfirmWindow"), 525);
   EXPECT_GT(run.FrameOf("scene", "gsMenu gsMap"), 580);
@@ -86,11 +91,16 @@ TEST(KeysScenario, TheMenusByKeysAlone) {
   // The clock stopped for the menu and runs again after it.
   long stopped = -1, again = -1;
   for (const TLine& l : run.Of("tube")) {
-    if (l.Details.rfind("stop", 0) == 0 && l.Frame >= 905) stopped = l.Frame;
-    if (l.Details.rfind("run", 0) == 0 && stopped >= 0) again = l.Frame;
+    if (l.Details.rfind("stop", 0) == 0 && l.Frame >= 905 && stopped < 0) stopped = l.Frame;
+    if (l.Details.rfind("run", 0) == 0 && stopped >= 0 && again < 0) again = l.Frame;
   }
   EXPECT_EQ(stopped, 905);
   EXPECT_EQ(again, 960);
+  EXPECT_EQ(run.FrameOf("scene", "gsInGameMenu gsConfirmWindow"), 1050);
+  EXPECT_GT(run.FrameOf("scene", "gsConfirmWindow gsMainGame"), 1100);
+  EXPECT_EQ(run.Count("charge", ""), 0);
+  EXPECT_EQ(run.Count("scene", "gsMainGame gsMenu"), 0);
+  EXPECT_FALSE(folder.Save("WYNNET").FullScreen) << "F11's choice is kept as the options keep it";
 }
 
 // The first level, relaxed, played to its win with the arrows and Space only.
