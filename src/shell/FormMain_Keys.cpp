@@ -23,6 +23,22 @@ bool ClickAnywhereScene(TGameSceneValues s) {
 
 bool TFormMain::KeyOnBoard() const { return Scene() == gsMainGame; }
 
+bool TFormMain::KeyFree() const {
+  // The hidden ingredients are found by looking: the cursor roams the kitchen, it does not
+  // jump from one hidden piece to the next.
+  return Scene() == gsStickerBook && !ChatRunning() && PracticeGame->IsOpen() &&
+         PracticeGame->GetState() == psFindStep;
+}
+
+void TFormMain::MoveKeyFreePoint(TKeyCursor::TDirection d) {
+  const TPoint next = TKeyCursor::Step({0, 0}, d);
+  const int left = TPracticeMiniGame::WindowLeft, top = PracticeGame->WindowY();
+  KeyFreePoint = {std::clamp(KeyFreePoint.X + next.X * KeyFreeStep, left + KeyFreeStep / 2,
+                             left + PracticeWindowWidth - KeyFreeStep / 2),
+                  std::clamp(KeyFreePoint.Y + next.Y * KeyFreeStep, top + KeyFreeStep / 2,
+                             top + PracticeWindowHeight - KeyFreeStep / 2)};
+}
+
 TPoint TFormMain::KeyCellCentre() const {
   const TPoint corner = GameBoard->TileScreenPos(KeyCursor->Cell());
   return {corner.X + 26, corner.Y + 26};
@@ -38,6 +54,11 @@ std::vector<TKeyCursor::TTarget> TFormMain::KeyTargets() {
                         NameList->ListWidth, NameList->VertGap});
   for (const TShownWidget& w : ShownWidgets())
     list.push_back({w.Image, w.Rect.Left, w.Rect.Top, w.Rect.Width, w.Rect.Height});
+  // The practice lists the pot the recipe wants first; the cursor must not tell.
+  if (Scene() == gsStickerBook && PracticeGame->IsOpen())
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+      return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+    });
   return list;
 }
 
@@ -131,6 +152,10 @@ void TFormMain::KeyArrow(TKeyCursor::TDirection d) {
     HelpPages->NextPage();
     return;
   }
+  if (KeyFree()) {
+    MoveKeyFreePoint(d);
+    return;
+  }
   if (!KeyOnBoard()) {
     RefreshKeyTargets();
     KeyCursor->Move(d);
@@ -175,9 +200,23 @@ void TFormMain::KeyActivate() {
     ClickAt(c.X, c.Y, !unpick);
     return;
   }
+  if (KeyFree()) {
+    MoveKeyFreePoint(TKeyCursor::kdLeft);  // brought inside the window, should it have moved
+    MoveKeyFreePoint(TKeyCursor::kdRight);
+    ClickAt(KeyFreePoint.X, KeyFreePoint.Y);
+    return;
+  }
+  // A conversation goes on by a click on it, as with the mouse; Escape skips it.
+  if (ChatInHub()) {
+    const int x = OmegaScreen1.Width / 2, y = OmegaScreen1.Height / 2;
+    if (!StorySkipButton->HitTest(x, y)) ClickAt(x, y);
+    return;
+  }
   RefreshKeyTargets();
   if (const TKeyCursor::TTarget* t = KeyCursor->Focused()) ClickAt(t->CentreX(), t->CentreY());
 }
+
+bool TFormMain::ChatInHub() const { return Scene() == gsStickerBook && ChatRunning(); }
 
 void TFormMain::KeyTool(int index) {
   if (Scene() != gsMainGame || GamePaused || index < 0 || index >= static_cast<int>(Tools.size()))
@@ -239,7 +278,12 @@ void TFormMain::DrawKeyCursor() {
     KeyCursor->Draw(corner.X, corner.Y, 52, 52);
     return;
   }
-  if (ClickAnywhereScene(Scene())) return;
+  if (ClickAnywhereScene(Scene()) || ChatInHub()) return;
+  if (KeyFree()) {
+    KeyCursor->Draw(KeyFreePoint.X - KeyFreeStep / 2, KeyFreePoint.Y - KeyFreeStep / 2,
+                    KeyFreeStep, KeyFreeStep);
+    return;
+  }
   RefreshKeyTargets();
   if (const TKeyCursor::TTarget* t = KeyCursor->Focused())
     KeyCursor->Draw(t->Left, t->Top, t->Width, t->Height);

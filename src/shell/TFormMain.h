@@ -105,6 +105,8 @@ class TFormMain : public TShellParts,
   std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
   // The keyboard's cursor over the scene's widgets or the board's tiles (FormMain_Keys.cpp).
   std::unique_ptr<TKeyCursor> KeyCursor;
+  // Where the cursor roams the practice's kitchen.
+  TPoint KeyFreePointNow() const { return KeyFreePoint; }
   // Sets the scene at once (→) or through the transition (⇒).
   void SetScene(TGameSceneValues scene);
   void SwitchScene(TGameSceneValues scene);
@@ -191,6 +193,10 @@ class TFormMain : public TShellParts,
   // Keyboard play (FormMain_Keys.cpp). True when the key was a playing key and taken.
   bool KeyboardKey(const TPlatformEvent& key);
   bool KeyOnBoard() const;
+  bool KeyFree() const;
+  void MoveKeyFreePoint(TKeyCursor::TDirection d);
+  // Space goes on with a conversation of the hub rather than pressing its skip button.
+  bool ChatInHub() const;
   TPoint KeyCellCentre() const;
   std::vector<TKeyCursor::TTarget> KeyTargets();
   // The cursor learns what the scene offers; a scene just entered puts it on its way on.
@@ -382,6 +388,11 @@ class TFormMain : public TShellParts,
   TCursorKind RequestedCursor = TCursorKind::Arrow;
   TCursorKind ShownCursor = TCursorKind::Arrow;  // as the trace last reported it
   bool KeySceneNew = true;  // the key cursor has not looked at the scene yet
+  // The roaming cursor of the practice's search, and its step: less than a hidden piece's
+  // side, so that every piece can be reached.
+  TPoint KeyFreePoint{683, 400};
+  static constexpr int KeyFreeStep = 48;
+  static constexpr int PracticeWindowWidth = 1006, PracticeWindowHeight = 614;
   TConfirmKind ConfirmKind = ckTryAgain;  // the question the confirmation window asks
   TGameSceneValues ReturnScene = gsMainGame, CreditsCaller = gsOptions, HelpCaller = gsMenu;
   // Where the options window was opened from, and so where it returns to.

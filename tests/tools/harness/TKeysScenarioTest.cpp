@@ -143,3 +143,54 @@ TEST(KeysScenario, ADigitPicksAToolThatSpaceBringsDown) {
   EXPECT_TRUE(heldAgain);
   EXPECT_TRUE(usedOnSpace);
 }
+
+// A dish bought and its practice cooked by keys: the cursor roams the kitchen to find the
+// hidden ingredients (it does not jump to them), and goes over the pots in their places to
+// fill them in the recipe's order.
+TEST(KeysScenario, APracticeCookedByKeys) {
+  SaveFolder folder;
+  long next = 0;
+  bool sawRoam = false;
+  const TRun run = Play(ScriptFile("keys-hub.txt"), 3000, 0, 0, [&](THarness& h) {
+    TFormMain& f = h.Form();
+    const TPracticeMiniGame& p = *f.PracticeGame;
+    if (h.Frame() < 1470 || h.Frame() < next || !p.IsOpen() || !p.TakesInput()) return true;
+    next = h.Frame() + 3;
+    if (p.GetState() == psFindStep) {
+      const TKeyCursor::TTarget* focus = f.KeyCursor->Focused();
+      sawRoam = sawRoam || focus == nullptr || focus->Name != "HiddenElements";
+      // Toward the first piece not found yet, 26 pixels inside its square.
+      for (int k = 1; k <= 4; ++k) {
+        const THiddenIngredient& hidden = p.Hidden(k);
+        if (hidden.Found) continue;
+        const TPoint aim{TPracticeMiniGame::WindowLeft + hidden.X + 26, p.WindowY() + hidden.Y + 16 + 26};
+        const TPoint at = f.KeyFreePointNow();
+        if (std::abs(aim.X - at.X) <= 24 && std::abs(aim.Y - at.Y) <= 24) PressKey(h, SDLK_SPACE);
+        else if (std::abs(aim.X - at.X) > 24) PressKey(h, aim.X < at.X ? SDLK_LEFT : SDLK_RIGHT);
+        else PressKey(h, aim.Y < at.Y ? SDLK_UP : SDLK_DOWN);
+        return true;
+      }
+    } else if (p.GetState() == psPlaceStep && p.NextIngredient() <= 4) {
+      // The pot of the wanted kind, walked to over the pots as they stand.
+      const int wanted = p.Hidden(p.NextIngredient()).Kind;
+      for (int s = 1; s <= 4; ++s) {
+        if (p.Pot(s).Done || p.Pot(s).Kind != wanted) continue;
+        const TPoint aim{TPracticeMiniGame::WindowLeft + TPracticeMiniGame::PotLeft(s),
+                         p.WindowY() + TPracticeMiniGame::PotTop(s)};
+        const TKeyCursor::TTarget* focus = f.KeyCursor->Focused();
+        if (!focus) return PressKey(h, SDLK_LEFT), true;
+        if (focus->Left == aim.X && focus->Top == aim.Y) PressKey(h, SDLK_SPACE);
+        else if (focus->Top != aim.Y) PressKey(h, aim.Y < focus->Top ? SDLK_UP : SDLK_DOWN);
+        else PressKey(h, aim.X < focus->Left ? SDLK_LEFT : SDLK_RIGHT);
+        return true;
+      }
+    } else if (p.GetState() == psDone) {
+      const TKeyCursor::TTarget* focus = f.KeyCursor->Focused();
+      PressKey(h, focus && focus->Name == f.PracticeGame->DoneButton().ImageName ? SDLK_SPACE : SDLK_DOWN);
+    }
+    return true;
+  });
+  EXPECT_EQ(run.Count("buy", "1 4"), 1);
+  EXPECT_EQ(run.Count("practice", "done 1 4"), 1);
+  EXPECT_TRUE(sawRoam);
+}
