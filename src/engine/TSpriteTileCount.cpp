@@ -22,7 +22,6 @@ TSpriteTileCount::TSpriteTileCount() {
       {"CyanParticle", 5, 1},
       {"ElementIcons", 5, 1},
       {"TileSelection", 2, 1},
-      {"KeyCursor", 3, 3},
       {"CollectorBlur", 8, 2},
       {"CollectorWave", 7, 1},
       {"BubbleInside", 16, 1},
@@ -127,6 +126,7 @@ TSpriteTileCount::TSpriteTileCount() {
       {"SmallWynnet", 2, 1},
       // The balloons' letters without an outline.
       {"GlobalFontInk", 28, 3},
+      {"KeyCursor", 3, 3},
   };
 }
 

@@ -120,7 +120,6 @@ void TKeyCursor::Draw(int left, int top, int width, int height) {
   const float sx[3] = {1, inW / p, 1}, sy[3] = {1, inH / p, 1};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      if (row == 1 && col == 1) continue;
       if (sx[col] <= 0 || sy[row] <= 0) continue;
       TDrawStyle piece = style;
       piece.ScaleX = sx[col];

@@ -20,7 +20,7 @@ class TKeyCursor : public TComponent {
     int CentreX() const { return Left + Width / 2; }
     int CentreY() const { return Top + Height / 2; }
   };
-  // The picture: a 3 x 3 grid of corners, edges and an empty middle.
+  // The picture: a 3 x 3 grid of corners, edges and the middle, stretched to the target.
   static constexpr const char* ImageName = "KeyCursor";
   static constexpr int Piece = 20;  // the side of one pattern
   static constexpr int Margin = 8;  // how far the frame stands out around its target

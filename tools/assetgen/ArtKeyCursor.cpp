@@ -10,6 +10,10 @@ void PaintKeyCursor(TCanvas& c, const TAssetSpec& s) {
   // The line runs 8 pixels in from the edge, just outside the widget's own edge.
   const double inset = 8, radius = 12;
   auto frame = [&] { RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius); };
+  // A faint warm wash over what it frames, so the middle piece lights the widget too.
+  frame();
+  SetColor(cr, WithAlpha(kGlow, 0.12));
+  cairo_fill(cr);
   // A warm halo, widest and faintest first.
   for (auto [width, alpha] : {std::pair{15.0, 0.15}, {11.0, 0.25}, {8.0, 0.4}}) {
     frame();
