@@ -121,6 +121,12 @@ bool TFormMain::KeyboardKey(const TPlatformEvent& key) {
   const TGameSceneValues s = Scene();
   // Typing a name: Space, the digits and Enter belong to the name.
   const bool typing = s == gsAddPlayer || s == gsAddInitialPlayer;
+  // Alt+F4 and the like are the system's; a held key repeats only the arrows (a held
+  // Escape would open the menu and close it again, a held F11 would flicker).
+  if (key.Alt || key.Ctrl) return false;
+  const bool arrow = key.Key == SDLK_LEFT || key.Key == SDLK_RIGHT || key.Key == SDLK_UP ||
+                     key.Key == SDLK_DOWN;
+  if (key.Repeat && !arrow) return !typing;  // a name's held Backspace still repeats
   if (key.Key == SDLK_F11) {
     ToggleFullScreenByKey();
     return true;

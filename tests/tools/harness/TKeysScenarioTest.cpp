@@ -11,12 +11,15 @@
 #include "shell/TFormMain.h"
 
 namespace {
-void PressKey(THarness& h, SDL_Keycode key) {
+void PressKey(THarness& h, SDL_Keycode key, int repeats = 0) {
   TPlatformEvent e;
   e.Key = key;
   e.KeyName = SDL_GetKeyName(key);
   e.Kind = TPlatformEventKind::KeyDown;
   h.Send(e);
+  e.Repeat = true;
+  for (int i = 0; i < repeats; ++i) h.Send(e);
+  e.Repeat = false;
   e.Kind = TPlatformEventKind::KeyUp;
   h.Send(e);
 }
@@ -193,4 +196,27 @@ TEST(KeysScenario, APracticeCookedByKeys) {
   EXPECT_EQ(run.Count("buy", "1 4"), 1);
   EXPECT_EQ(run.Count("practice", "done 1 4"), 1);
   EXPECT_TRUE(sawRoam);
+}
+
+// Keys held down: Escape opens the in-game menu once and does not close it again with its
+// repeats, F11 switches once; the arrows repeat.
+TEST(KeysScenario, AHeldKeyActsOnceButAHeldArrowRepeats) {
+  SaveFolder folder;
+  TPoint before, after;
+  const TRun run = Play("150 key Space\n", 400, 1, 5, [&](THarness& h) {
+    TFormMain& f = h.Form();
+    if (h.Frame() == 200) PressKey(h, SDLK_ESCAPE, 5);
+    if (h.Frame() == 300) PressKey(h, SDLK_F11, 5);
+    if (h.Frame() == 340) PressKey(h, SDLK_ESCAPE);
+    if (h.Frame() == 380) {
+      before = f.KeyCursor->Cell();
+      PressKey(h, SDLK_LEFT, 2);
+      after = f.KeyCursor->Cell();
+    }
+    return true;
+  });
+  EXPECT_EQ(run.Count("pause", "on"), 1);
+  EXPECT_EQ(run.FrameOf("pause", "off"), 340) << "a repeat of Escape resumed the level";
+  EXPECT_EQ(run.Count("display", ""), 2) << "the start's and one switch";
+  EXPECT_EQ(after.X, before.X - 3);
 }
