@@ -30,12 +30,11 @@ bool TFormMain::KeyFree() const {
          PracticeGame->GetState() == psFindStep;
 }
 
-void TFormMain::MoveKeyFreePoint(TKeyCursor::TDirection d) {
-  const TPoint next = TKeyCursor::Step({0, 0}, d);
+void TFormMain::MoveKeyFreePoint(int dx, int dy) {
   const int left = TPracticeMiniGame::WindowLeft, top = PracticeGame->WindowY();
-  KeyFreePoint = {std::clamp(KeyFreePoint.X + next.X * KeyFreeStep, left + KeyFreeStep / 2,
+  KeyFreePoint = {std::clamp(KeyFreePoint.X + dx, left + KeyFreeStep / 2,
                              left + PracticeWindowWidth - KeyFreeStep / 2),
-                  std::clamp(KeyFreePoint.Y + next.Y * KeyFreeStep, top + KeyFreeStep / 2,
+                  std::clamp(KeyFreePoint.Y + dy, top + KeyFreeStep / 2,
                              top + PracticeWindowHeight - KeyFreeStep / 2)};
 }
 
@@ -153,13 +152,15 @@ bool TFormMain::KeyboardKey(const TPlatformEvent& key) {
 }
 
 void TFormMain::KeyArrow(TKeyCursor::TDirection d) {
+  const bool wasShown = KeyCursor->Visible;
   KeyCursor->Visible = true;
   if (Scene() == gsHelp && d == TKeyCursor::kdRight) {
     HelpPages->NextPage();
     return;
   }
   if (KeyFree()) {
-    MoveKeyFreePoint(d);
+    const TPoint step = TKeyCursor::Step({0, 0}, d);
+    MoveKeyFreePoint(step.X * KeyFreeStep, step.Y * KeyFreeStep);
     return;
   }
   if (!KeyOnBoard()) {
@@ -169,11 +170,13 @@ void TFormMain::KeyArrow(TKeyCursor::TDirection d) {
   }
   RefreshKeyTargets();
   TGameBoard& b = *GameBoard;
+  // After the mouse, the keys go on from the tile it picked.
+  if (!wasShown && b.SelectionActive()) KeyCursor->SetCell(b.SelectedPos());
   const TPoint here = KeyCursor->Cell();
   // A picked tile goes with the arrow: the swap a drag onto the neighbour makes.
   if (!AnyToolHeld() && b.SelectionActive() && b.SelectedPos() == here) {
     const TPoint next = TKeyCursor::Step(here, d);
-    if (!InBoardGrid(next)) return;
+    if (b.IsHoleOrOutside(next)) return;
     KeyCursor->SetCell(next);
     const TPoint c = KeyCellCentre();
     ClickAt(c.X, c.Y);
@@ -207,8 +210,7 @@ void TFormMain::KeyActivate() {
     return;
   }
   if (KeyFree()) {
-    MoveKeyFreePoint(TKeyCursor::kdLeft);  // brought inside the window, should it have moved
-    MoveKeyFreePoint(TKeyCursor::kdRight);
+    MoveKeyFreePoint(0, 0);  // inside the window, should the window have moved
     ClickAt(KeyFreePoint.X, KeyFreePoint.Y);
     return;
   }
@@ -252,6 +254,7 @@ bool TFormMain::KeyEscape() {
     case gsHelp: return ClickButton(*HelpDoneButton);
     case gsHighScores: return ClickButton(*HighScoresOKButton);
     case gsCredits: return ClickButton(*CreditsDoneButton);
+    case gsStageResult: return ClickButton(*StageResultOKButton);
     case gsOpeningStory:
     case gsEndingStory: return ClickButton(*StorySkipButton);
     case gsAddPlayer:

@@ -194,7 +194,8 @@ class TFormMain : public TShellParts,
   bool KeyboardKey(const TPlatformEvent& key);
   bool KeyOnBoard() const;
   bool KeyFree() const;
-  void MoveKeyFreePoint(TKeyCursor::TDirection d);
+  // By (dx, dy), kept inside the practice window.
+  void MoveKeyFreePoint(int dx, int dy);
   // Space goes on with a conversation of the hub rather than pressing its skip button.
   bool ChatInHub() const;
   TPoint KeyCellCentre() const;

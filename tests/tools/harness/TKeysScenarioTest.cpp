@@ -220,3 +220,33 @@ TEST(KeysScenario, AHeldKeyActsOnceButAHeldArrowRepeats) {
   EXPECT_EQ(run.Count("display", ""), 2) << "the start's and one switch";
   EXPECT_EQ(after.X, before.X - 3);
 }
+
+// A tile picked with the mouse and an arrow after it: the keys go on from that tile, and the
+// arrow swaps it with its neighbour as a drag would.
+TEST(KeysScenario, AnArrowSwapsTheTileTheMousePicked) {
+  SaveFolder folder;
+  std::pair<TPoint, TPoint> move;
+  bool picked = false, swapped = false;
+  Play("150 key Space\n", 320, 1, 5, [&](THarness& h) {
+    TFormMain& f = h.Form();
+    if (h.Frame() == 300) {
+      auto moves = f.GameBoard->ListMoves();
+      if (moves.empty()) return false;
+      move = moves[0];
+      TPlatformEvent e;
+      e.X = f.GameBoard->Left + 52 * (move.first.X - 1) + 26;
+      e.Y = f.GameBoard->Top + 52 * (move.first.Y - 1) + 26;
+      for (auto kind : {TPlatformEventKind::MouseMove, TPlatformEventKind::MouseDown,
+                        TPlatformEventKind::MouseUp}) {
+        e.Kind = kind;
+        h.Send(e);
+      }
+      picked = f.GameBoard->SelectionActive() && f.GameBoard->SelectedPos() == move.first;
+      PressKey(h, Toward(move.first, move.second));
+      swapped = f.SwapEffect->Running() && f.KeyCursor->Cell() == move.second;
+    }
+    return true;
+  });
+  EXPECT_TRUE(picked);
+  EXPECT_TRUE(swapped);
+}
