@@ -126,6 +126,7 @@ TSpriteTileCount::TSpriteTileCount() {
       {"SmallWynnet", 2, 1},
       // The balloons' letters without an outline.
       {"GlobalFontInk", 28, 3},
+      {"KeyCursor", 3, 3},
   };
 }
 

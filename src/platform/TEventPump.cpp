@@ -10,6 +10,7 @@ bool Translate(const SDL_Event& e, TPlatformEvent& ev) {
     ev.Shift = (k.keysym.mod & KMOD_SHIFT) != 0;
     ev.Ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
     ev.Alt = (k.keysym.mod & KMOD_ALT) != 0;
+    ev.Repeat = k.repeat != 0;
   };
   auto button = [](Uint8 b) {
     return b == SDL_BUTTON_RIGHT ? TMouseButton::Right

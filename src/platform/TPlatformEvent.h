@@ -26,5 +26,6 @@ struct TPlatformEvent {
   int Key = 0;            // SDL key code
   std::string KeyName;    // SDL key name, e.g. "Escape", "F2", "Return", "A"
   bool Shift = false, Ctrl = false, Alt = false;
+  bool Repeat = false;    // a key held down, sent again by the system
   std::string Text;       // UTF-8 typed text
 };

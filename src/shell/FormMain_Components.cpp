@@ -9,6 +9,7 @@ void TFormMain::CreateComponents() {
   const TWidgetMaker make(OmegaImageList1, PlayEffect,
                           [this](TCursorKind kind) { RequestedCursor = kind; });
   TShellParts::Create(IsWindows8OrLater);
+  KeyCursor = std::make_unique<TKeyCursor>(OmegaImageList1);
 
   // Sound: a missing or broken audio output leaves the game silent, never stopped. The
   // output and the sound lists open after the first logo frame (FinishStart).

@@ -237,6 +237,8 @@ void TFormMain::FormMouseDown(TMouseButton button, double wx, double wy) {
 }
 
 void TFormMain::FormMouseMove(double wx, double wy) {
+  // The hand is on the mouse again; the key cursor waits for the next key.
+  if (KeyCursor) KeyCursor->Visible = false;
   RequestedCursor = TCursorKind::Arrow;
   HoverCursor = TCursorKind::Arrow;
   if (SceneTransition && SceneTransition->IsBlocking()) return;
@@ -260,6 +262,7 @@ void TFormMain::FormMouseUp(TMouseButton button, double wx, double wy) {
 }
 
 void TFormMain::FormKeyDown(const TPlatformEvent& key) {
+  if (KeyboardKey(key)) return;
   switch (key.Key) {
     case SDLK_BACKSPACE: FormKeyPress(std::string(1, '\b')); break;
     case SDLK_RETURN:

@@ -29,6 +29,7 @@ void TFormMain::OnStartToSwitch(TGameSceneValues oldScene, TGameSceneValues newS
 void TFormMain::OnSceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene) {
   Trace("scene", TGameScene::Name(oldScene) + " " + TGameScene::Name(newScene));
   PreviousScene = oldScene;
+  KeySceneNew = true;
   if (!SceneTransition) return;  // start-up, before the components exist
   LeaveScene(oldScene, newScene);
   EnterScene(oldScene, newScene);

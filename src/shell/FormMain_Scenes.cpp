@@ -13,6 +13,7 @@ void TFormMain::OmegaTimer1Timer() {
     OmegaScreen1.Clear(0, 0, 0, 255);
     OmegaScreen1.BeginScene();
     RunScene();
+    if (KeyCursor) DrawKeyCursor();
     if (SceneTransition) SceneTransition->DrawFrame();
     if (CheatMode && OmegaTimer1.GetTargetFPS() == 0 && Scene() > gsSplash)
       GlobGameText.DrawText(20, 10, std::to_string(OmegaTimer1.FPS) + " fps", {.Scale = 0.8});

@@ -22,6 +22,7 @@
 #include "shell/TShellServices.h"
 #include "shell/TStoryParts.h"
 #include "ui/TGameConfirmWindow.h"
+#include "ui/TKeyCursor.h"
 
 class TWidgetMaker;
 
@@ -102,6 +103,10 @@ class TFormMain : public TShellParts,
   std::unique_ptr<TSceneTransition> SceneTransition;
   std::unique_ptr<TScreenDarkener> ScreenDarkener;
   std::unique_ptr<TGameConfirmWindow> ConfirmWindow;
+  // The keyboard's cursor over the scene's widgets or the board's tiles (FormMain_Keys.cpp).
+  std::unique_ptr<TKeyCursor> KeyCursor;
+  // Where the cursor roams the practice's kitchen.
+  TPoint KeyFreePointNow() const { return KeyFreePoint; }
   // Sets the scene at once (→) or through the transition (⇒).
   void SetScene(TGameSceneValues scene);
   void SwitchScene(TGameSceneValues scene);
@@ -185,6 +190,28 @@ class TFormMain : public TShellParts,
   std::vector<TGameButton*> SceneButtons() const;
   void Forward(TGameButton& b, TMouseKind kind, int x, int y, bool left);
   void FormKeyDown(const TPlatformEvent& key);
+  // Keyboard play (FormMain_Keys.cpp). True when the key was a playing key and taken.
+  bool KeyboardKey(const TPlatformEvent& key);
+  bool KeyOnBoard() const;
+  bool KeyFree() const;
+  // By (dx, dy), kept inside the practice window.
+  void MoveKeyFreePoint(int dx, int dy);
+  // Space goes on with a conversation of the hub rather than pressing its skip button.
+  bool ChatInHub() const;
+  TPoint KeyCellCentre() const;
+  std::vector<TKeyCursor::TTarget> KeyTargets();
+  // The cursor learns what the scene offers; a scene just entered puts it on its way on.
+  void RefreshKeyTargets();
+  void KeyArrow(TKeyCursor::TDirection d);
+  void KeyActivate();
+  void KeyTool(int index);
+  // Closes the window that is open, by its cancel, resume or closing button.
+  bool KeyEscape();
+  void ToggleFullScreenByKey();
+  void DrawKeyCursor();
+  // A mouse press and release at a logical point, routed as the mouse's own.
+  void ClickAt(int x, int y, bool left = true);
+  bool ClickButton(TGameButton& b);
   void FormKeyUp(const TPlatformEvent& key);
   // Players and the questions of the confirmation window.
   void GatherPlayerSave(TPlayerSave& save);
@@ -361,6 +388,12 @@ class TFormMain : public TShellParts,
   // What the widgets ask for during one routed mouse move (their cursor route writes it).
   TCursorKind RequestedCursor = TCursorKind::Arrow;
   TCursorKind ShownCursor = TCursorKind::Arrow;  // as the trace last reported it
+  bool KeySceneNew = true;  // the key cursor has not looked at the scene yet
+  // The roaming cursor of the practice's search, and its step: less than a hidden piece's
+  // side, so that every piece can be reached.
+  TPoint KeyFreePoint{683, 400};
+  static constexpr int KeyFreeStep = 48;
+  static constexpr int PracticeWindowWidth = 1006, PracticeWindowHeight = 614;
   TConfirmKind ConfirmKind = ckTryAgain;  // the question the confirmation window asks
   TGameSceneValues ReturnScene = gsMainGame, CreditsCaller = gsOptions, HelpCaller = gsMenu;
   // Where the options window was opened from, and so where it returns to.

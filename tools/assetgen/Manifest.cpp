@@ -15,6 +15,7 @@
 #include "metagame/TBookFigures.h"
 #include "metagame/TStickerBookLayout.h"
 #include "ui/TChatPlaces.h"
+#include "ui/TKeyCursor.h"
 
 namespace assetgen {
 
@@ -128,6 +129,7 @@ void AddWindows(TBuilder& b) {
   b.Add("InGameOptionsButton", "", Png, 200, 50, Button(TButtonStyle::Plain), Done, "Options");
   b.Add("InGameHelpButton", "", Png, 200, 50, Button(TButtonStyle::Plain), Done, "Help");
   b.Add("InGameToMenuButton", "", Png, 200, 50, Button(TButtonStyle::Leave), Done, "Main menu");
+  b.Add("KeyCursor", "", Png, TKeyCursor::Piece, TKeyCursor::Piece, PaintKeyCursor, Done);
   b.Add("VolumeMinusButton", "", Png, 36, 36, PaintVolumeButton, Done, "-");
   b.Add("VolumePlusButton", "", Png, 36, 36, PaintVolumeButton, Done, "+");
   // Check boxes carry their label; widths are the clickable widths of the options window.

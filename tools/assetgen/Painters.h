@@ -353,4 +353,7 @@ void PaintFairyTutorial(TCanvas& c, const TAssetSpec& s);
 void PaintTutorialArrow(TCanvas& c, const TAssetSpec& s);
 void PaintTutorialIcons(TCanvas& c, const TAssetSpec& s);
 
+// ArtKeyCursor.cpp: the keyboard's cursor frame.
+void PaintKeyCursor(TCanvas& c, const TAssetSpec& s);
+
 }  // namespace assetgen

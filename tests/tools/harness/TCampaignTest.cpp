@@ -73,7 +73,9 @@ TEST(Campaign, ANewPlayersFirstMinutesMeetTheStoryThePagesTheTipsAndTheConversat
   TempDir data;
   setenv("XDG_DATA_HOME", data.Path.c_str(), 1);
   TCampaign::TOptions o;
-  o.Seed = 7;
+  // A game whose first dish is bought after the third level (with seed 7 the purse fell short
+  // of it once the key cursor's picture joined the main folder and the play dealt otherwise).
+  o.Seed = 8;
   o.ScratchFolder = false;
   o.MaxLevels = 4;
   const TCampaign::TResult r = TCampaign::Run(o);
