@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's "How to play" pictures, played by the harness: a gathering level and a boss
-# round in the bot's hands, the shop, a dish's cooking practice and the restaurant at work.
+# round in the bot's hands, the shop, a dish's cooking practice, the restaurant at work and
+# the key cursor on the board.
 #
 #   scripts/how-to-play-shots.sh [--build DIR] [OUT_DIR]     (docs/how-to-play by default)
 set -euo pipefail
@@ -27,4 +28,10 @@ harness practice-demo --island 1 --out-dir "$work/practice"
 cp "$work/practice/04-fill-the-pots.png" "$out/practice.png"
 harness resto-sheet --island 1 --dishes 2 --out-dir "$work/resto"
 cp "$work/resto/resto-1-2-3-eating.png" "$out/restaurant.png"
+# Keys alone from the first start: the name, the story skipped, Play, the map, the level's
+# card and page, then the key cursor two right and one down on the board, its tile picked.
+printf '%s\n' '30 key Space' '250 key Space' '260 text wynnet' '265 key Return' '330 key Escape' \
+  '525 key Space' '580 key Space' '680 key Space' '760 key Space' '830 key Space' \
+  '900 key Right' '903 key Right' '906 key Down' '909 key Space' >"$work/keys.txt"
+harness run --frames 915 --input "$work/keys.txt" --shot "915:$out/keys.png"
 ls "$out"/*.png
