@@ -199,7 +199,9 @@ measure() {
 }
 click() { probe click $(centre_of "$(frame_of "$1")" "$2") || fail "cannot click $2"; }
 
-wait_for splash "" --area "$(rect_of "$(frame_of splash)" LoadingBar)"
+# The bar's small area, its lettering scaled and brought back, agrees in only 0.90–0.97 of its
+# cells once full, so a little less is asked there.
+wait_for splash "" --area "$(rect_of "$(frame_of splash)" LoadingBar)" --match 0.85
 # The splash is the still screen: the game waits for its click and only a mote of dust moves.
 # The bar shows full while the tail of the load still runs, so it is measured once settled.
 sleep 3
