@@ -73,30 +73,38 @@ void TSoftwareRasterizer::MakeTexture(const std::uint8_t* rgba, int width, int h
   out.Width = width;
   out.Height = height;
   out.Pixels.resize(static_cast<std::size_t>(width) * height);
-  bool opaque = true;
-  for (std::size_t i = 0; i < out.Pixels.size(); ++i) {
-    const std::uint8_t* p = rgba + i * 4;
-    const std::uint32_t a = p[3];
-    opaque = opaque && a == 255;
-    auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    out.Pixels[i] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
-  }
-  out.Opaque = opaque;
   out.Rows.assign(static_cast<std::size_t>(height), {width, -1});
   constexpr int kBlock = TSoftTexture::BlockSize;
   out.BlockColumns = (width + kBlock - 1) / kBlock;
   out.Blocks.assign(std::size_t(out.BlockColumns) * ((height + kBlock - 1) / kBlock), 0);
+  bool opaque = true;
+  // One pass: premultiplied texels, each row's span of texels that are not clear, and the
+  // blocks holding any. Opaque and clear texels, most of a picture, need no arithmetic.
   for (int y = 0; y < height; ++y) {
-    const std::uint32_t* row = out.Pixels.data() + std::size_t(y) * width;
-    TSoftTexture::TRowSpan& span = out.Rows[y];
+    const std::uint8_t* p = rgba + std::size_t(y) * width * 4;
+    std::uint32_t* row = out.Pixels.data() + std::size_t(y) * width;
     std::uint8_t* blocks = out.Blocks.data() + std::size_t(y / kBlock) * out.BlockColumns;
-    for (int x = 0; x < width; ++x)
-      if (row[x]) {
-        span.First = std::min(span.First, x);
-        span.Last = x;
+    int first = width, last = -1;
+    for (int x = 0; x < width; ++x, p += 4) {
+      const std::uint32_t a = p[3];
+      std::uint32_t texel;
+      if (a == 255) {
+        texel = 0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+      } else {
+        opaque = false;
+        auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        texel = a ? (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]) : 0;
+      }
+      row[x] = texel;
+      if (texel) {
+        first = std::min(first, x);
+        last = x;
         blocks[x / kBlock] = 1;
       }
+    }
+    if (last >= 0) out.Rows[y] = {first, last};
   }
+  out.Opaque = opaque;
   out.AnyClearBlock = std::find(out.Blocks.begin(), out.Blocks.end(), 0) != out.Blocks.end();
 }
 
