@@ -191,21 +191,29 @@ bool TPictureDecoder::DecodeJpegMemory(const void* data, std::size_t size, TPict
     error = "corrupt JPEG: picture too large or empty";
     return false;
   }
+#ifdef JCS_EXTENSIONS
+  // Straight into our RGBA rows, opaque, where the library can write them.
+  cinfo.out_color_space = JCS_EXT_RGBA;
+  const int components = 4;
+#else
   cinfo.out_color_space = JCS_RGB;
+  const int components = 3;
+#endif
   jpeg_start_decompress(&cinfo);
   if (!AcceptableSize(cinfo.output_width, cinfo.output_height) ||
-      cinfo.output_components != 3) {
+      cinfo.output_components != components) {
     jpeg_destroy_decompress(&cinfo);
     error = "unsupported JPEG layout";
     return false;
   }
   out.Resize(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
-  row.resize(static_cast<std::size_t>(cinfo.output_width) * 3);
+  if (components == 3) row.resize(static_cast<std::size_t>(cinfo.output_width) * 3);
   while (cinfo.output_scanline < cinfo.output_height) {
     int y = static_cast<int>(cinfo.output_scanline);
-    unsigned char* rp = row.data();
-    jpeg_read_scanlines(&cinfo, &rp, 1);
     std::uint8_t* dst = out.Row(y);
+    unsigned char* rp = components == 4 ? dst : row.data();
+    jpeg_read_scanlines(&cinfo, &rp, 1);
+    if (components == 4) continue;
     for (unsigned x = 0; x < cinfo.output_width; ++x) {
       dst[x * 4 + 0] = row[x * 3 + 0];
       dst[x * 4 + 1] = row[x * 3 + 1];
