@@ -49,6 +49,8 @@ int main(int, char**) {
     return 1;
   }
   boxes.SetParent(window.Handle());
+  // Mapped now, the window manager takes it on while the game prepares its first frame.
+  window.Show();
   const TRendererChoice::TKind kind = TRendererChoice::FromSetting(std::getenv("WENDMOOR_RENDERER"));
   std::unique_ptr<IRenderBackend> backend = TRendererChoice::Make(kind, window.Handle(), &window);
   std::fprintf(stderr, "renderer: %s\n", TRendererChoice::NameOf(kind));
