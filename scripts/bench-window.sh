@@ -85,10 +85,7 @@ cleanup() {
   [ -n "$launcher_pid" ] && wait "$launcher_pid" 2>/dev/null || true
   stop_process "$wm_pid"
   stop_process "$xvfb_pid"
-  if [ -n "$keep" ]; then
-    mkdir -p "$keep" && cp -r "$work"/. "$keep"/ && say "the run's files are in $keep"
-  fi
-  rm -rf "$work"
+  leave_work "$work" "$keep"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM

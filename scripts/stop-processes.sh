@@ -1,4 +1,4 @@
-# Sourced by the scripts that start the game and an X server of their own.
+# Sourced by the scripts that start the game and an X server of their own, in a work folder.
 
 # Ends a process: asked first, then, after five seconds, forced; one of ours is waited for.
 stop_process() {
@@ -10,4 +10,13 @@ stop_process() {
     kill -9 "$pid" 2>/dev/null || true
   fi
   wait "$pid" 2>/dev/null || true
+}
+
+# Removes the work folder, copied first to KEEP when one is given.
+leave_work() {
+  local work=$1 keep=${2:-}
+  if [ -n "$keep" ]; then
+    mkdir -p "$keep" && cp -r "$work"/. "$keep"/ && echo "$(basename "$0" .sh): the run's files are in $keep" >&2
+  fi
+  rm -rf "$work"
 }

@@ -39,10 +39,7 @@ cleanup() {
   stop_process "$game_pid"
   [ -n "$launcher_pid" ] && wait "$launcher_pid" 2>/dev/null || true
   stop_process "$xvfb_pid"
-  if [ -n "$keep" ]; then
-    mkdir -p "$keep" && cp -r "$work"/. "$keep"/ && say "the run's files are in $keep"
-  fi
-  rm -rf "$work"
+  leave_work "$work" "$keep"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
