@@ -272,10 +272,11 @@ bool TFormMain::KeyEscape() {
 }
 
 void TFormMain::ToggleFullScreenByKey() {
-  // The options' own choice, kept in the save the same way; an open options window shows it.
+  // The options' own choice, kept in the record the same way and written with it at the next
+  // save (not now: mid-level the record holds gains a lost level takes back); an open options
+  // window shows it.
   SetFullScreen(!OmegaScreen1.FullScreen, dcRemember);
   FullScreenCheck->Checked = CurrentSave.FullScreen;
-  if (PlayerLoaded) SavePlayerSave(ssKeep);
 }
 
 void TFormMain::DrawKeyCursor() {

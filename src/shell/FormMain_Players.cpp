@@ -125,6 +125,7 @@ void TFormMain::LoadPlayerSave() {
     CurrentSave = loaded;
   else
     CurrentSave = DefaultSave;
+  LoadedPlayerName = NameList->CurrentName();
   ApplyPlayerSave();
   // The book may hold someone else's stickers: this record's go in when the book is needed.
   StickersPending = true;
@@ -139,8 +140,10 @@ bool TFormMain::SavePlayerSave(TSaveStickers stickers) {
   if (stickers == ssKeep) gathered.Stickers = CurrentSave.Stickers;
   gathered.FullScreen = OmegaScreen1.FullScreen;
   CurrentSave = gathered;
-  const std::string& name = NameList->CurrentName();
-  if (name.empty()) return false;
+  // The record belongs to the player it was loaded for: in the player list another row may be
+  // chosen (not loaded yet), and a player deleted there keeps no file.
+  const std::string name = LoadedPlayerName;
+  if (name.empty() || !NameList->Contains(name)) return false;
   auto bytes = CurrentSave.Encode();
   std::string error;
   if (!TAtomicFile::Write(SaveFileName(name), bytes.data(), bytes.size(), error)) {
@@ -156,9 +159,10 @@ bool TFormMain::SavePlayerSave(TSaveStickers stickers) {
 
 void TFormMain::SubmitHighScore() {
   // The live score: the save's copy is only refreshed when the save is written.
-  if (!PlayerLoaded || !NameList || NameList->CurrentName().empty()) return;
+  if (!PlayerLoaded || !NameList || LoadedPlayerName.empty() || !NameList->Contains(LoadedPlayerName))
+    return;
   CurrentSave.Score = ScoreCounter->Value();
-  HighScores->Submit(NameList->CurrentName(), CurrentSave.Score);
+  HighScores->Submit(LoadedPlayerName, CurrentSave.Score);
 }
 
 void TFormMain::AddNameConfirmed() {

@@ -410,6 +410,7 @@ class TFormMain : public TShellParts,
   long long FrameCounter = 0;
   std::string Caption = "Wendmoor: Vessary";
   bool NoPlayersYet = false, PlayerLoaded = false, StickersPending = true, NameExists = false;
+  std::string LoadedPlayerName;  // whose record CurrentSave is
   bool TutorialEnabled = false, GoingToMap = false;
   bool ToolTipOpen = false;  // a pointing tip holds the tube
   // A dish is being bought: from the click through the practice, the cheer and the book to

@@ -103,7 +103,10 @@ TEST(KeysScenario, TheMenusByKeysAlone) {
   EXPECT_GT(run.FrameOf("scene", "gsConfirmWindow gsMainGame"), 1100);
   EXPECT_EQ(run.Count("charge", ""), 0);
   EXPECT_EQ(run.Count("scene", "gsMainGame gsMenu"), 0);
-  EXPECT_FALSE(folder.Save("WYNNET").FullScreen) << "F11's choice is kept as the options keep it";
+  // F11's choice is kept in the record as the options keep it, and written with it at the next
+  // save; mid-level nothing is written.
+  for (const TLine& l : run.Of("save"))
+    EXPECT_LT(l.Frame, 440) << "a save at " << l.Frame << ": " << l.Details;
 }
 
 // The first level, relaxed, played to its win with the arrows and Space only.
@@ -249,4 +252,18 @@ TEST(KeysScenario, AnArrowSwapsTheTileTheMousePicked) {
   });
   EXPECT_TRUE(picked);
   EXPECT_TRUE(swapped);
+}
+
+// In the player list a chosen row is not loaded until OK: closing there (or any save) writes
+// the record to the player it was loaded for, never over the chosen one.
+TEST(KeysScenario, ARowChosenInThePlayerListKeepsItsOwnRecord) {
+  SaveFolder folder;
+  TPlayerSave wynnet;
+  wynnet.OpeningStoryTold = true;
+  wynnet.Stocks.fill(500);
+  folder.Write("WYNNET", wynnet);
+  const TRun run = Play(ScriptFile("keys-change-player.txt"), 700);
+  ASSERT_GT(run.FrameOf("scene", "gsMenu gsPlayerSelect"), 0);
+  EXPECT_EQ(folder.Save("WYNNET").Stocks[0], 500.0f) << "the chosen row's record is kept";
+  EXPECT_EQ(folder.Save("BOB").Stocks[0], 0.0f);
 }
